@@ -1,0 +1,12 @@
+#pragma once
+
+// The whole public interface of the calculation core.
+#include "HobClass.h"
+#include "HobDesign.h"
+#include "InputRules.h"
+#include "MainDimensions.h"
+#include "NumberReading.h"
+#include "Outcome.h"
+#include "RoughnessAndCutting.h"
+#include "Tolerances.h"
+#include "ToothProfile.h"

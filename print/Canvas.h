@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+namespace print {
+
+// One printed sheet as the sheets draw it: positions in printer pixels (1/120 inch)
+// from the top-left corner of the printable area, font sizes in points.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual void beginDoc() = 0;
+    virtual void setFont(const QString& face, int points, bool bold) = 0;
+    // Paints the text's cell white, then the text; (x, y) is the cell's top-left corner.
+    virtual void textOut(int x, int y, const QString& text) = 0;
+    // Copies `source` of the bitmap 1:1 to `target` (same size); what lies outside the
+    // bitmap stays blank.
+    virtual void copyRect(const QRect& target, const QImage& bitmap, const QRect& source) = 0;
+    // Sends the single page; an error of the print job throws std::runtime_error.
+    virtual void endDoc() = 0;
+};
+
+// The print cursor shared by all sheets: row k of a block lies at PrintTop + k * LineStep.
+struct PrintCursor {
+    int PrintTop = 0;
+    int LineStep = 0;
+};
+
+// The typefaces the sheets ask for.
+inline const QString HeadingFace = QStringLiteral("MS Sans Serif");
+inline const QString RowFace = QStringLiteral("Courier New");
+inline const QString GreekFace = QStringLiteral("Symbol");
+
+}  // namespace print

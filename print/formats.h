@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace print {
+
+// A real number as text: 15 significant digits, no trailing zeros, the decimal comma
+// (1.125 is "1,125", 3.0 is "3", 0.1 + 0.2 is "0,3").
+std::string GeneralFormat(double value);
+
+// The general format cut `places` characters after the comma, never rounded;
+// a whole number stays whole (86.6508 with 2 places is "86,65").
+std::string SheetNumberFormat(double value, int places);
+
+// Degrees and minutes of an angle: "0   41'" on screen (three blanks where the small
+// degree label stands), "0°41'" on paper; minutes of 9 or less get a leading "0".
+std::string ScreenAngleText(double degrees, double minutes);
+std::string PrintAngleText(double degrees, double minutes);
+
+}  // namespace print

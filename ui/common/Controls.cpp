@@ -1,0 +1,79 @@
+#include "ui/common/Controls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void setColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+template <typename Control>
+Control* place(Control* control, const char* name, const QRect& box, const QFont& font) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setFont(font);
+    control->setGeometry(box);
+    return control;
+}
+
+}  // namespace
+
+QLabel* addLabel(QWidget* parent, const char* name, int x, int y, const QString& text,
+                 const QFont& font, const QColor& colour) {
+    auto* label = place(new QLabel(parent), name, QRect(x, y, 1, 1), font);
+    setColour(label, colour);
+    setLabelText(label, text);
+    return label;
+}
+
+QLabel* addCentredLabel(QWidget* parent, const char* name, const QRect& box, const QString& text,
+                        const QFont& font, const QColor& colour) {
+    auto* label = place(new QLabel(text, parent), name, box, font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setColour(label, colour);
+    return label;
+}
+
+void setLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->resize(label->sizeHint());
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QRect& box, const QString& text,
+                       const QFont& font) {
+    auto* button = place(new QPushButton(text, parent), name, box, font);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QComboBox* addCombo(QWidget* parent, const char* name, const QRect& box, const QStringList& items,
+                    const QString& text, const QFont& font) {
+    auto* combo = place(new QComboBox(parent), name, box, font);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setEditText(text);
+    return combo;
+}
+
+QLineEdit* addEdit(QWidget* parent, const char* name, const QRect& box, const QString& text,
+                   const QFont& font) {
+    return place(new QLineEdit(text, parent), name, box, font);
+}
+
+QFrame* addBevel(QWidget* parent, const char* name, const QRect& box) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(box);
+    frame->lower();
+    return frame;
+}

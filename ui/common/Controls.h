@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Controls placed at the client coordinates of a window's layout, each carrying its
+// layout name as objectName.
+
+// A label at (x, y) sized to its text.
+QLabel* addLabel(QWidget* parent, const char* name, int x, int y, const QString& text,
+                 const QFont& font, const QColor& colour = Qt::black);
+// A label in a fixed box with its text centred.
+QLabel* addCentredLabel(QWidget* parent, const char* name, const QRect& box, const QString& text,
+                        const QFont& font, const QColor& colour = Qt::black);
+// Sets a label's text and sizes it to the text, as an auto-sized label does.
+void setLabelText(QLabel* label, const QString& text);
+
+QPushButton* addButton(QWidget* parent, const char* name, const QRect& box, const QString& text,
+                       const QFont& font);
+// A drop-down combo with a text field.
+QComboBox* addCombo(QWidget* parent, const char* name, const QRect& box, const QStringList& items,
+                    const QString& text, const QFont& font);
+QLineEdit* addEdit(QWidget* parent, const char* name, const QRect& box, const QString& text,
+                   const QFont& font);
+// A sunken frame.
+QFrame* addBevel(QWidget* parent, const char* name, const QRect& box);
+
+// Texts cross between the core (UTF-8) and the windows (QString) here.
+inline QString qt(const std::string& utf8) { return QString::fromStdString(utf8); }
+inline std::string utf8(const QString& text) { return text.toStdString(); }
