@@ -1,0 +1,155 @@
+#include "ui/Unit3/TForm3.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/Fonts.h"
+#include "app/Handlers.h"
+#include "ui/Unit3/FixedField.h"
+#include "ui/common/Controls.h"
+
+namespace {
+
+const QFont& captionFont() {
+    static const QFont font = pixelFont(WindowFace, 13, true);
+    return font;
+}
+
+// A radio button or check box at (x, y) sized to its text.
+template <typename Button>
+Button* addToggle(QWidget* parent, const char* name, int x, int y, const QString& text,
+                  const QFont& font) {
+    auto* button = new Button(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(font);
+    button->move(x, y);
+    button->resize(button->sizeHint());
+    return button;
+}
+
+constexpr int FieldHeight = 21;
+
+}  // namespace
+
+TForm3::TForm3(Program& program, QWidget* parent)
+    : ProgramWindow(program.windows, QStringLiteral("Расчет зуборезного инструмента"),
+                    QSize(514, 519), parent),
+      program_(program) {
+    setFont(pixelFont(WindowFace, 11));
+    createLayout();
+    createInputSummary();
+    orderTabs();
+}
+
+void TForm3::createLayout() {
+    const QFont fieldFont = font();
+    addLabel(this, "P", 209, 8, QStringLiteral("Расчет :"), pixelFont(WindowFace, 16, true));
+    addLabel(this, "Label1", 24, 51, QStringLiteral("Класс точности червячной фрезы "),
+             captionFont(), Navy);
+    LKl = addLabel(this, "LKl", 304, 50, QString(), pixelFont(WindowFace, 16, true), Purple);
+    addLabel(this, "Label2", 24, 75, QStringLiteral("Выберите тип фрезы "), captionFont(), Navy);
+
+    const QFont typeFont = pixelFont(WindowFace, 13);
+    typeButtons_ = {
+        addToggle<QRadioButton>(this, "RB1", 40, 99,
+                                QStringLiteral("Тип 1     Цельная прецизионная фреза"), typeFont),
+        addToggle<QRadioButton>(this, "RB2", 40, 122, QStringLiteral("Тип 2     Цельная  фреза"),
+                                typeFont),
+        addToggle<QRadioButton>(this, "RB3", 40, 146, QStringLiteral("Тип 3     Сборная фреза"),
+                                typeFont),
+    };
+    for (QRadioButton* button : typeButtons_) button->setEnabled(false);
+
+    addLabel(this, "Label11", 24, 172, QStringLiteral("Передний угол "), captionFont(), Navy);
+    Edit1 =
+        addEdit(this, "Edit1", QRect(286, 169, 58, FieldHeight), QStringLiteral("0"), fieldFont);
+    addLabel(this, "Label3", 24, 197, QStringLiteral("Задний угол при вершине фрезы  "),
+             captionFont(), Navy);
+    Box1 = addCombo(
+        this, "Box1", QRect(286, 195, 58, FieldHeight),
+        {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")},
+        QStringLiteral("9"), fieldFont);
+    addLabel(this, "Label4", 24, 223, QStringLiteral("Направление фрезы  "), captionFont(), Navy);
+    Box2 = addCombo(this, "Box2", QRect(202, 221, 142, FieldHeight),
+                    {QStringLiteral("Правозаходная"), QStringLiteral("Левозаходная")},
+                    QStringLiteral("Правозаходная"), fieldFont);
+    addLabel(this, "Label5", 24, 249, QStringLiteral("Профиль фрезы  "), captionFont(), Navy);
+    Box3 = addCombo(this, "Box3", QRect(202, 246, 142, FieldHeight),
+                    {QStringLiteral("Шлифованный"), QStringLiteral("Не шлифованный")},
+                    QStringLiteral("Шлифованный"), fieldFont);
+    addLabel(this, "Label12", 24, 275, QStringLiteral("Материал фрезы"), captionFont(), Navy);
+    Edit2 = addEdit(this, "Edit2", QRect(202, 272, 142, FieldHeight), QStringLiteral("Р6М5"),
+                    fieldFont);
+    for (QComboBox* box : {Box1, Box2, Box3}) makeFixed(box, box->currentText());
+    for (QLineEdit* edit : {Edit1, Edit2}) makeFixed(edit, edit->text());
+
+    addBevel(this, "Bevel1", QRect(371, 105, 117, 56));
+    auto* button4 = addButton(this, "Button4", QRect(375, 69, 110, 25),
+                              QStringLiteral("Дополнитльно ..."), fieldFont);
+    auto* button3 =
+        addButton(this, "Button3", QRect(375, 110, 109, 25), QStringLiteral("Печать"), fieldFont);
+    Chekb1 =
+        addToggle<QCheckBox>(this, "Chekb1", 380, 140, QStringLiteral("с исх. данными"), fieldFont);
+    Chekb1->setChecked(true);
+    auto* button2 =
+        addButton(this, "Button2", QRect(375, 170, 110, 25), QStringLiteral("Отмена"), fieldFont);
+    auto* button1 =
+        addButton(this, "Button1", QRect(375, 221, 110, 25), QStringLiteral("Далее >>"), fieldFont);
+
+    connectHandler(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connectHandler(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connectHandler(button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connectHandler(button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+}
+
+void TForm3::createInputSummary() {
+    auto* group = new QGroupBox(QStringLiteral("Исходные данные"), this);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setGeometry(9, 301, 496, 210);
+    group->setFont(pixelFont(WindowFace, 16, true));
+    QPalette palette = group->palette();
+    palette.setColor(QPalette::WindowText, Maroon);
+    group->setPalette(palette);
+
+    const std::array<const char*, 5> names = {"Label6", "Label7", "Label8", "Label9", "Label10"};
+    const std::array<const char*, 5> valueNames = {"id1", "id2", "id3", "id4", "id5"};
+    const std::array<QString, 5> captions = {
+        QStringLiteral("1. Степень точности :"),
+        QStringLiteral("2. Модуль нарезаемого колеса (мм) :"),
+        QStringLiteral("3. Число зубьев :"),
+        QStringLiteral("4. Материал  колеса :"),
+        QStringLiteral("5. Коэффициент высоты :"),
+    };
+    const QFont valueFont = pixelFont(WindowFace, 16, true);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int top = 31 + 36 * static_cast<int>(i);
+        addLabel(group, names[i], 65, top, captions[i], captionFont(), Navy);
+        inputValues_[i] = addLabel(group, valueNames[i], 370, top, QString(), valueFont);
+    }
+}
+
+void TForm3::orderTabs() {
+    const std::array<QWidget*, 14> order = {
+        findChild<QWidget*>(QStringLiteral("Button1")),
+        typeButtons_[0],
+        typeButtons_[1],
+        typeButtons_[2],
+        findChild<QWidget*>(QStringLiteral("Button2")),
+        Box1,
+        Box2,
+        Box3,
+        findChild<QWidget*>(QStringLiteral("GroupBox1")),
+        Edit1,
+        findChild<QWidget*>(QStringLiteral("Button3")),
+        findChild<QWidget*>(QStringLiteral("Button4")),
+        Chekb1,
+        Edit2,
+    };
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    order.front()->setFocus();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+#include "app/Program.h"
+#include "app/ProgramWindow.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// The hob type window: the accuracy class, the admissible hob types, the design
+// options, the input data for reference and the type sheet.
+class TForm3 : public ProgramWindow {
+    Q_OBJECT
+  public:
+    explicit TForm3(Program& program, QWidget* parent = nullptr);
+
+  signals:
+    // "Далее >>" has stored the choices: the main dimensions window is to be shown.
+    void mainDimensionsRequested();
+    // "Дополнитльно ...": the roughness and cutting conditions window is to be shown.
+    void roughnessRequested();
+
+  protected:
+    void formActivate() override;
+
+  private:
+    void createLayout();
+    void createInputSummary();
+    void orderTabs();
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+    void clearTypeButtons();
+    int checkedType() const;
+
+    Program& program_;
+    QLabel* LKl = nullptr;
+    std::array<QRadioButton*, 3> typeButtons_{};  // RB1, RB2, RB3
+    QComboBox* Box1 = nullptr;
+    QComboBox* Box2 = nullptr;
+    QComboBox* Box3 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QCheckBox* Chekb1 = nullptr;
+    std::array<QLabel*, 5> inputValues_{};  // id1 .. id5
+};

@@ -1,0 +1,115 @@
+// Activation and handlers of the hob type window.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <stdexcept>
+
+#include "app/MessageBoxes.h"
+#include "print/formats.h"
+#include "ui/Unit3/TForm3.h"
+#include "ui/Unit3/TypeSheet.h"
+#include "ui/common/Controls.h"
+
+namespace {
+
+const QString RightHand = QStringLiteral("Правозаходная");
+const QString LeftHand = QStringLiteral("Левозаходная");
+const QString Ground = QStringLiteral("Шлифованный");
+const QString Unground = QStringLiteral("Не шлифованный");
+
+// An exclusive radio button cannot be unchecked on its own.
+void uncheck(QRadioButton* button) {
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+}  // namespace
+
+void TForm3::formActivate() {
+    design::HobDesign& record = program_.design;
+    if (record.CancelMark == design::CancelChain) closeWindow();
+    clearTypeButtons();
+    setLabelText(LKl, qt(record.HobClass));
+
+    const design::TypeOffer offer = design::TypeSelection(record.TypeChoice, record.HobType);
+    for (int type = 1; type <= 3; ++type) typeButtons_[type - 1]->setEnabled(offer.admits(type));
+    if (offer.selected >= 1 && offer.selected <= 3)
+        typeButtons_[offer.selected - 1]->setChecked(true);
+
+    const std::array<QString, 5> values = {
+        QString::number(record.Degree),
+        qt(print::GeneralFormat(record.Module)),
+        QString::number(record.Zk),
+        qt(record.WheelMaterial),
+        qt(print::GeneralFormat(record.HeightFactor)),
+    };
+    for (std::size_t i = 0; i < values.size(); ++i) setLabelText(inputValues_[i], values[i]);
+}
+
+void TForm3::Button1Click() {
+    design::HobDesign& record = program_.design;
+    const int type = checkedType();
+    // With no admissible type the main dimensions would be computed from no flute numbers.
+    if (type == 0) {
+        showWarning(
+            QStringLiteral("Для данного класса точности и модуля нет допустимого типа фрезы"));
+        return;
+    }
+    record.HobType = type;
+
+    const QString hand = Box2->currentText();
+    if (hand == RightHand) {
+        record.Hand = -1;
+    } else if (hand == LeftHand) {
+        record.Hand = +1;
+    } else {
+        closeWindow();
+    }
+
+    const std::string relief = utf8(Box1->currentText());
+    const auto reliefAngle = design::ReadWhole(relief);
+    if (!reliefAngle) throw std::runtime_error(design::WholeConversionMessage(relief));
+    record.ReliefAngle = *reliefAngle;
+
+    const QString profile = Box3->currentText();
+    if (profile == Ground) {
+        record.GrindCode = 10;
+    } else if (profile == Unground) {
+        record.GrindCode = 15;
+    } else {
+        closeWindow();
+    }
+
+    emit mainDimensionsRequested();
+}
+
+void TForm3::Button2Click() {
+    clearTypeButtons();
+    closeWindow();
+}
+
+void TForm3::Button3Click() {
+    const TypeSheetChoices choices{checkedType(), Box1->currentText(), Box2->currentText(),
+                                   Box3->currentText(), Chekb1->isChecked()};
+    printTypeSheet(program_.canvas(), program_.printCursor, program_.design, choices);
+}
+
+void TForm3::Button4Click() {
+    emit roughnessRequested();
+}
+
+void TForm3::clearTypeButtons() {
+    for (QRadioButton* button : typeButtons_) {
+        button->setEnabled(false);
+        uncheck(button);
+    }
+}
+
+int TForm3::checkedType() const {
+    for (int type = 1; type <= 3; ++type) {
+        if (typeButtons_[type - 1]->isChecked()) return type;
+    }
+    return 0;
+}
