@@ -130,7 +130,9 @@ TEST_F(TolerancesAcrossCallsTest, StartsWithoutARangeAndGivesZeros) {
     EXPECT_EQ(state.ModuleRange, 0);
     EXPECT_EQ(list.BoreFit, "H6");
     EXPECT_EQ(list.FluteDirection, 100);
-    EXPECT_EQ(Numbers(list), Numbers(ToleranceList{list.BoreFit, 0, 0, 0, 0, 0, 0, 100}));
+    ToleranceList onlyFluteDirection;
+    onlyFluteDirection.FluteDirection = 100;
+    EXPECT_EQ(Numbers(list), Numbers(onlyFluteDirection));
 }
 
 TEST_F(TolerancesAcrossCallsTest, AModuleOutsideKeepsTheEarlierRange) {
