@@ -24,6 +24,7 @@ bool TeethInRange(std::int32_t teeth) {
 Outcome Warning(const std::string& text) {
     return {Outcome::Warning, text};
 }
+
 Outcome ConversionError(const std::string& message) {
     return {Outcome::ConversionError, message};
 }

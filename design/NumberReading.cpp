@@ -59,7 +59,8 @@ std::optional<double> ReadReal(const std::string& text) {
     if (scan.take(',')) fraction = scan.takeDigits();
     if (whole.empty() && fraction.empty()) return std::nullopt;
 
-    // The point form of the same number, for a locale-free, correctly rounded conversion.
+    // The point form of the same number goes to from_chars: correctly rounded, and unlike strtod
+    // deaf to the process locale, which the window library takes from the environment.
     std::string pointForm;
     if (sign == '-') pointForm += '-';
     pointForm += whole.empty() ? std::string_view("0") : whole;
@@ -77,7 +78,7 @@ std::optional<double> ReadReal(const std::string& text) {
     scan.skipBlanks();
     if (!scan.atEnd()) return std::nullopt;
 
-    // A value beyond the range of a double is no number either.
+    // A value beyond the range of a double (1E400) is refused: no number either.
     double value = 0.0;
     const char* end = pointForm.data() + pointForm.size();
     const auto [last, error] = std::from_chars(pointForm.data(), end, value);
