@@ -1,1 +1,91 @@
 #include "MainDimensions.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "MainDimensionTables.h"
+#include "Numerics.h"
+
+namespace design {
+namespace {
+
+using numerics::Pi;
+using numerics::Rounded;
+
+// Every matching row assigns its value in turn; no match leaves `field` as it is.
+template <typename Rows, typename Matches, typename Field>
+void AssignLastMatch(const Rows& rows, Matches matches, Field& field) {
+    for (const auto& row : rows) {
+        if (matches(row)) field = row.value;
+    }
+}
+
+std::int32_t RoundedInteger(long double value) {
+    return static_cast<std::int32_t>(Rounded(value));
+}
+
+void AssignFlutesAndRelief(HobDesign& d) {
+    const auto ofTypeAndModule = [&d](const auto& row) { return row.matches(d.HobType, d.Module); };
+    AssignLastMatch(tables::FluteCount, ofTypeAndModule, d.Z0);
+    AssignLastMatch(tables::ReliefAmount, ofTypeAndModule, d.K);
+}
+
+void CalculateDiametersAndLeadAngle(HobDesign& d) {
+    const double relief = static_cast<double>(numerics::ToRadians(d.ReliefAngle));
+    const long double tangent = sinl(relief) / cosl(relief);
+    d.Da0 = static_cast<double>(static_cast<long double>(d.Z0) * d.K / (tangent * Pi));
+
+    d.Ha0 = static_cast<double>((d.HeightFactor + 0.25L) * d.Module);
+    d.Hf0 = d.Ha0;
+    d.H0 = static_cast<double>(static_cast<long double>(d.Ha0) + d.Hf0);
+
+    d.Dm0 = static_cast<double>(d.Da0 - 2.0L * d.Ha0 - 0.3L * d.K);
+
+    const long double ratio = static_cast<long double>(d.Module) / d.Dm0;
+    d.GammaM0 = static_cast<double>(numerics::ToDegrees(asinl(ratio)));
+    const numerics::DegreesAndMinutes leadAngle = numerics::SplitDegrees(d.GammaM0);
+    d.GammaM0Deg = leadAngle.degrees;
+    d.GammaM0Min = leadAngle.minutes;
+
+    // The tangent of the ratio itself, taken as radians, not of the lead angle.
+    d.Pz0 = static_cast<double>(Rounded(Pi * d.Dm0 / tanl(ratio)));
+}
+
+void CalculateThicknessAndLengths(HobDesign& d) {
+    double allowance = 0.0;
+    AssignLastMatch(
+        tables::ThicknessAllowance, [&d](const auto& row) { return row.band.holds(d.Module); },
+        allowance);
+    d.Sn0 = static_cast<double>(Pi * d.Module / 2.0L + allowance);
+
+    const long double m = d.Module;
+    const long double h0 = d.H0;
+    d.Lr = RoundedInteger(sqrtl(h0 * (2.0L * m * d.Zk - h0)) + d.Sn0 + Pi * m);
+
+    AssignLastMatch(
+        tables::CollarLength, [&d](const auto& row) { return row.matches(d.Module); }, d.Lb);
+    d.L = d.Lr + 2 * d.Lb;
+}
+
+void CalculateFluteAndBores(HobDesign& d) {
+    const long double k = d.K;
+    if (d.GrindCode == 10) {
+        d.Hk = static_cast<double>((1.4L * k + k) / 2.0L + d.H0 + 1.0L);
+    } else if (d.GrindCode == 15) {
+        d.Hk = static_cast<double>(d.H0 + k + 1.0L);
+    }
+
+    d.D0 = RoundedInteger(0.32L * d.Da0);
+    d.D1 = RoundedInteger(d.Da0 - 2.0L * d.Hk - 1.5L);
+}
+
+}  // namespace
+
+void CalculateMainDimensions(HobDesign& design) {
+    AssignFlutesAndRelief(design);
+    CalculateDiametersAndLeadAngle(design);
+    CalculateThicknessAndLengths(design);
+    CalculateFluteAndBores(design);
+}
+
+}  // namespace design
