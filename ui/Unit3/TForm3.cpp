@@ -133,8 +133,10 @@ void TForm3::createInputSummary() {
     }
 }
 
+// GroupBox1, between Box3 and Edit1 in the layout's order, holds only labels and takes
+// no focus; it is left out.
 void TForm3::orderTabs() {
-    const std::array<QWidget*, 14> order = {
+    const std::array<QWidget*, 13> order = {
         findChild<QWidget*>(QStringLiteral("Button1")),
         typeButtons_[0],
         typeButtons_[1],
@@ -143,7 +145,6 @@ void TForm3::orderTabs() {
         Box1,
         Box2,
         Box3,
-        findChild<QWidget*>(QStringLiteral("GroupBox1")),
         Edit1,
         findChild<QWidget*>(QStringLiteral("Button3")),
         findChild<QWidget*>(QStringLiteral("Button4")),

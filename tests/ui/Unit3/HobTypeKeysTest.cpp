@@ -57,9 +57,17 @@ TEST_P(FixedFields, ATypedCharacterIsDiscardedBeforeTheRelease) {
     EXPECT_EQ(text(), defaultText());
 }
 
+// Types each character as its own key, Cyrillic letters included.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(c.toUpper().unicode()),
+                            QString(c), Qt::NoModifier);
+    }
+}
+
 TEST_P(FixedFields, TypedTextNeverReachesTheField) {
     window.showWindow();
-    QTest::keyClicks(field(), QStringLiteral("11 Левая"));
+    typeText(field(), QStringLiteral("11 Левая"));
     EXPECT_EQ(text(), defaultText());
 }
 

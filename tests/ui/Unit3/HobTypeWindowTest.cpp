@@ -201,18 +201,20 @@ TEST_F(HobTypeWindow, ChainCancelClosesItOnActivationAndStillFillsIt) {
     EXPECT_EQ(control<QLabel>("id3")->text(), QStringLiteral("77"));
 }
 
+// GroupBox1 holds only labels and takes no focus, so it has no place of its own.
 TEST_F(HobTypeWindow, TabOrderFollowsTheLayout) {
-    const std::vector<QString> expected = {"Button1", "RB1",     "RB2",    "RB3",       "Button2",
-                                           "Box1",    "Box2",    "Box3",   "GroupBox1", "Edit1",
-                                           "Button3", "Button4", "Chekb1", "Edit2"};
+    const std::vector<QString> expected = {"Button1", "RB1",    "RB2",  "RB3",   "Button2",
+                                           "Box1",    "Box2",   "Box3", "Edit1", "Button3",
+                                           "Button4", "Chekb1", "Edit2"};
     std::vector<QString> order;
-    QWidget* widget = control<QWidget>("Button1");
+    QWidget* first = control<QWidget>("Button1");
+    QWidget* widget = first;
     do {
-        if (std::find(expected.begin(), expected.end(), widget->objectName()) != expected.end()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty()) {
             order.push_back(widget->objectName());
         }
         widget = widget->nextInFocusChain();
-    } while (widget != control<QWidget>("Button1"));
+    } while (widget != first);
     EXPECT_EQ(order, expected);
 }
 
