@@ -11,6 +11,10 @@ struct FixedFieldCase {
     const char* chosen;  // an item chosen with the mouse first; nullptr for the edit fields
 };
 
+void PrintTo(const FixedFieldCase& c, std::ostream* os) {
+    *os << c.field;
+}
+
 const std::vector<FixedFieldCase> Fields = {
     {"Box1", "9", "12"},
     {"Box2", "Правозаходная", "Левозаходная"},

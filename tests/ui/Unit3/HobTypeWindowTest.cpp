@@ -14,6 +14,10 @@ struct ButtonStateCase {
     int checked;  // 0 for none
 };
 
+void PrintTo(const ButtonStateCase& c, std::ostream* os) {
+    *os << "TypeChoice " << c.typeChoice << ", HobType " << c.hobType;
+}
+
 class TypeButtons : public HobTypeFixture, public ::testing::WithParamInterface<ButtonStateCase> {};
 
 TEST_P(TypeButtons, FollowTheCodeAndTheConfirmedType) {

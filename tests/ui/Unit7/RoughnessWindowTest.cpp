@@ -16,6 +16,10 @@ struct MaterialCase {
     const char* speed63;
 };
 
+void PrintTo(const MaterialCase& c, std::ostream* os) {
+    *os << c.material;
+}
+
 class EachMaterial : public RoughnessFixture, public ::testing::WithParamInterface<MaterialCase> {};
 
 TEST_P(EachMaterial, ShowsItsFeedsAndSpeeds) {
@@ -43,6 +47,10 @@ struct RoughnessCase {
     double module;
     std::array<const char*, 6> values;  // LRa1 .. LRa6
 };
+
+void PrintTo(const RoughnessCase& c, std::ostream* os) {
+    *os << "degree " << c.degree << ", module " << c.module;
+}
 
 class EachSurface : public RoughnessFixture, public ::testing::WithParamInterface<RoughnessCase> {};
 
