@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <variant>
+#include <vector>
+
+namespace print {
+
+// The font a text was drawn with, as the sheet asked for it.
+struct PageFont {
+    QString face;
+    int points = 0;
+    bool bold = false;
+};
+
+struct PageText {
+    QPoint at;  // top-left corner of the text's cell, printer pixels
+    QString text;
+    PageFont font;
+};
+
+struct PageCopy {
+    QRect target;
+    QImage bitmap;
+    QRect source;
+};
+
+// One page as recorded between the begin and the end of a document, in drawing order.
+using PageItem = std::variant<PageText, PageCopy>;
+using Page = std::vector<PageItem>;
+
+}  // namespace print

@@ -1,0 +1,29 @@
+#include "print/PageCanvas.h"
+
+#include <utility>
+
+namespace print {
+
+void PageCanvas::beginDoc() {
+    page_.clear();
+}
+
+void PageCanvas::setFont(const QString& face, int points, bool bold) {
+    font_ = {face, points, bold};
+}
+
+void PageCanvas::textOut(int x, int y, const QString& text) {
+    page_.push_back(PageText{{x, y}, text, font_});
+}
+
+void PageCanvas::copyRect(const QRect& target, const QImage& bitmap, const QRect& source) {
+    page_.push_back(PageCopy{target, bitmap, source});
+}
+
+void PageCanvas::endDoc() {
+    // The page is gone whether the device takes it or not: no retry prints it twice.
+    const Page page = std::exchange(page_, {});
+    sendPage(page);
+}
+
+}  // namespace print

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "print/Canvas.h"
+#include "print/Page.h"
+
+namespace print {
+
+// The name of every print job, as the print queue shows it.
+inline const QString DocumentName = QStringLiteral("Расчет червячной фрезы");
+
+// A canvas that keeps the page until the end of the document and only then hands it
+// to its device whole: a sheet that fails half way sends nothing, and a new document
+// drops a page left unfinished.
+class PageCanvas : public Canvas {
+  public:
+    void beginDoc() override;
+    void setFont(const QString& face, int points, bool bold) override;
+    void textOut(int x, int y, const QString& text) override;
+    void copyRect(const QRect& target, const QImage& bitmap, const QRect& source) override;
+    void endDoc() override;
+
+  protected:
+    // Puts the finished page on the device; a failure throws std::runtime_error.
+    virtual void sendPage(const Page& page) = 0;
+
+  private:
+    Page page_;
+    PageFont font_;
+};
+
+}  // namespace print

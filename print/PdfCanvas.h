@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "print/PageCanvas.h"
+
+namespace print {
+
+// Writes each document as a one-page A4 PDF file, for looking at a sheet without paper.
+class PdfCanvas : public PageCanvas {
+  public:
+    explicit PdfCanvas(QString path);
+
+  protected:
+    void sendPage(const Page& page) override;
+
+  private:
+    QString path_;
+};
+
+}  // namespace print

@@ -1,0 +1,31 @@
+#include "print/Typefaces.h"
+
+#include <QFontDatabase>
+#include <array>
+#include <utility>
+
+#include "print/Canvas.h"
+
+namespace print {
+
+namespace {
+
+const std::array<std::pair<QString, QString>, 4> standIns{{
+    {HeadingFace, QStringLiteral("Liberation Sans")},
+    {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+    {RowFace, QStringLiteral("Liberation Mono")},
+    {GreekFace, QStringLiteral("Liberation Serif")},
+}};
+
+}  // namespace
+
+QString installedFace(const QString& face) {
+    // A real Symbol font keeps its Greek at Latin codes, useless for Unicode letters.
+    if (face != GreekFace && QFontDatabase::hasFamily(face)) return face;
+    for (const auto& [asked, standIn] : standIns) {
+        if (asked == face) return standIn;
+    }
+    return face;
+}
+
+}  // namespace print
