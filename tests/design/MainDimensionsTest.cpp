@@ -1,1 +1,283 @@
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "HobInputs.h"
+#include "design/MainDimensions.h"
+#include "print/formats.h"
+
+using design::CalculateMainDimensions;
+using design::HobDesign;
+using print::GeneralFormat;
+
+namespace {
+
+// Reals as the sheet shows them before cutting: 15 significant digits, decimal comma.
+struct MainFigures {
+    int z0;
+    double k;
+    std::string da0, ha0, h0, dm0, gammaM0;
+    double gammaDegrees, gammaMinutes, pz0;
+    std::string sn0;
+    int lr, lb, l;
+    std::string hk;
+    int d0, d1;
+};
+
+struct DesignCase {
+    const char* name;
+    HobInput input;
+    MainFigures expected;
+};
+
+void PrintTo(const DesignCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MainDimensionsOfDesign : public testing::TestWithParam<DesignCase> {};
+
+TEST_P(MainDimensionsOfDesign, GivesEveryFigure) {
+    const MainFigures& e = GetParam().expected;
+    const HobDesign d = WithMainDimensions(GetParam().input);
+    EXPECT_EQ(d.Z0, e.z0);
+    EXPECT_EQ(d.K, e.k);
+    EXPECT_EQ(GeneralFormat(d.Da0), e.da0);
+    EXPECT_EQ(GeneralFormat(d.Ha0), e.ha0);
+    EXPECT_EQ(d.Hf0, d.Ha0);
+    EXPECT_EQ(GeneralFormat(d.H0), e.h0);
+    EXPECT_EQ(GeneralFormat(d.Dm0), e.dm0);
+    EXPECT_EQ(GeneralFormat(d.GammaM0), e.gammaM0);
+    EXPECT_EQ(d.GammaM0Deg, e.gammaDegrees);
+    EXPECT_EQ(d.GammaM0Min, e.gammaMinutes);
+    EXPECT_EQ(d.Pz0, e.pz0);
+    EXPECT_EQ(GeneralFormat(d.Sn0), e.sn0);
+    EXPECT_EQ(d.Lr, e.lr);
+    EXPECT_EQ(d.Lb, e.lb);
+    EXPECT_EQ(d.L, e.l);
+    EXPECT_EQ(GeneralFormat(d.Hk), e.hk);
+    EXPECT_EQ(d.D0, e.d0);
+    EXPECT_EQ(d.D1, e.d1);
+}
+
+// The third design's lead angle leaves 59.85 minutes: 60 minutes, the degrees stay 0.
+INSTANTIATE_TEST_SUITE_P(
+    Designs, MainDimensionsOfDesign,
+    testing::Values(DesignCase{"Module1Precision",
+                               {1, 1, 17, 1, 10, Ground},
+                               {16, 3, "86,6508033848983", "1,25", "2,5", "83,2508033848983",
+                                "0,688247501517656", 0, 41, 21772, "1,6707963267949", 14, 4, 22,
+                                "7,1", 28, 71}},
+                    DesignCase{"Module1_5Solid",
+                               {2, 1.5, 17, 1, 10, Ground},
+                               {12, 3, "64,9881025386737", "1,875", "3,75", "60,3381025386737",
+                                "1,42451486760493", 1, 25, 7623, "2,45619449019234", 20, 4, 28,
+                                "8,35", 21, 47}},
+                    DesignCase{"SixtyMinutes",
+                               {2, 1, 17, 0.8, 9, Ground},
+                               {12, 2.5, "60,2918857808685", "1,05", "2,1", "57,4418857808685",
+                                "0,997506840732505", 0, 60, 10365, "1,6707963267949", 13, 4, 21,
+                                "6,1", 19, 47}},
+                    DesignCase{"Module4Unground",
+                               {2, 4, 40, 1, 9, Unground},
+                               {10, 4.5, "90,4378286713027", "5", "10", "79,0878286713027",
+                                "2,89906731518322", 2, 54, 4908, "6,44318530717959", 75, 4, 83,
+                                "15,5", 29, 58}},
+                    DesignCase{"Module25Assembled",
+                               {3, 25, 150, 0.8, 12, Ground},
+                               {8, 22, "263,565328344546", "26,25", "52,5", "204,465328344546",
+                                "7,02313576260193", 7, 1, 5227, "39,7299081698724", 744, 6, 756,
+                                "79,9", 84, 102}},
+                    DesignCase{"Module10PrecisionUnground",
+                               {1, 10, 30, 1, 11, Unground},
+                               {12, 10, "196,507488394785", "12,5", "25", "168,507488394785",
+                                "3,40219084275628", 3, 24, 8910, "15,967963267949", 167, 5, 177,
+                                "36", 63, 123}}),
+    [](const testing::TestParamInfo<DesignCase>& info) { return std::string(info.param.name); });
+
+// Designs whose figures differ in the last bit when the steps run in double, or with pi
+// as a double: the stored values must be the extended-precision ones, rounded once.
+struct ExactCase {
+    HobInput input;
+    double da0, dm0, gammaM0, sn0, hk;
+};
+
+TEST(MainDimensionsPrecision, StoresTheExtendedResultRoundedOnce) {
+    const ExactCase cases[] = {
+        {{3, 16.94, 26, 1, 12, Ground},
+         203.6641173571493,
+         156.21411735714932,
+         6.225448274701324,
+         26.94928977590555,
+         63.75},
+        {{3, 15.21, 105, 0.8, 11, Unground},
+         222.7084868474227,
+         185.6674868474227,
+         4.698972950766221,
+         24.231812130550377,
+         49.941},
+        {{1, 6.2, 79, 0.8, 10, Ground},
+         184.1329571929089,
+         168.5629571929089,
+         2.1079007261864597,
+         9.93893722612836,
+         24.220000000000002},
+    };
+    for (const ExactCase& c : cases) {
+        SCOPED_TRACE(c.input.module);
+        const HobDesign d = WithMainDimensions(c.input);
+        EXPECT_EQ(d.Da0, c.da0);
+        EXPECT_EQ(d.Dm0, c.dm0);
+        EXPECT_EQ(d.GammaM0, c.gammaM0);
+        EXPECT_EQ(d.Sn0, c.sn0);
+        EXPECT_EQ(d.Hk, c.hk);
+    }
+}
+
+// The tables by module: a bound belongs to the lower row, except where a row includes its
+// lower bound (the first rows, the last relief row of the assembled hob, the collar table).
+struct TableCase {
+    int hobType;
+    double module;
+    int z0;
+    double k;
+    int lb;
+};
+
+TEST(MainDimensionsTables, PickTheRowOfTheModule) {
+    const TableCase cases[] = {
+        {1, 1, 16, 3.0, 4},     {1, 1.875, 16, 3.0, 4},  {1, 1.876, 14, 4.0, 4},
+        {1, 5.75, 14, 6.5, 4},  {1, 5.76, 12, 8.5, 4},   {1, 10, 12, 10.0, 5},
+        {2, 1, 12, 2.5, 4},     {2, 1.4375, 12, 2.5, 4}, {2, 1.4376, 12, 3.0, 4},
+        {2, 2.875, 12, 3.0, 4}, {2, 2.876, 10, 4.0, 4},  {2, 6.999, 9, 6.5, 4},
+        {2, 7, 9, 6.5, 5},      {2, 12.999, 9, 9.5, 5},  {2, 13, 9, 9.5, 6},
+        {2, 15, 9, 10.5, 6},    {2, 15.001, 8, 13.5, 6}, {2, 20, 8, 16.0, 6},
+        {3, 8, 9, 12.0, 5},     {3, 23.4, 8, 21.0, 6},   {3, 23.5, 8, 22.0, 6},
+        {3, 25, 8, 22.0, 6},
+    };
+    for (const TableCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.hobType << ", module " << c.module);
+        const HobDesign d = WithMainDimensions({c.hobType, c.module, 40, 1, 10, Ground});
+        EXPECT_EQ(d.Z0, c.z0);
+        EXPECT_EQ(d.K, c.k);
+        EXPECT_EQ(d.Lb, c.lb);
+        EXPECT_EQ(d.L, d.Lr + 2 * c.lb);
+    }
+}
+
+TEST(MainDimensionsTables, AddTheThicknessAllowanceOfTheModule) {
+    const struct {
+        double module;
+        const char* sn0;
+    } cases[] = {
+        {1, "1,6707963267949"},       // 0.10
+        {2.125, "3,43794219443916"},  // 0.10: the bound belongs to the lower row
+        {2.126, "3,47951299076595"},  // 0.14
+        {25, "39,7299081698724"},     // 0.46
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        EXPECT_EQ(GeneralFormat(WithMainDimensions({2, c.module, 40, 1, 10, Ground}).Sn0), c.sn0);
+    }
+}
+
+// Where no row or case matches, Z0, K, Lb and Hk keep what the previous design left.
+struct KeptCase {
+    const char* what;
+    HobInput previous;
+    HobInput current;
+    int z0;
+    double k;
+    int lb;
+    double hk;
+    int d1;
+};
+
+TEST(MainDimensionsKeptValues, NoMatchingRowKeepsThePreviousValue) {
+    const HobInput module1Precision{1, 1, 17, 1, 10, Ground};  // Z0 16, K 3, Lb 4, Hk 7.1
+    const HobInput module8Assembled{3, 8, 40, 1, 10, Ground};  // Z0 9, K 12, Lb 5, Hk 35.4
+    const KeptCase cases[] = {
+        {"no type chosen", module1Precision, {0, 5, 40, 1, 10, Ground}, 16, 3.0, 4, 17.1, 51},
+        {"precision hob above 10",
+         module1Precision,
+         {1, 10.5, 40, 1, 10, Ground},
+         16,
+         3.0,
+         5,
+         30.85,
+         23},
+        // The flute rows of types 2 and 3 span 1 to 25, so only K is kept.
+        {"solid hob above 20",
+         module8Assembled,
+         {2, 20.5, 40, 1, 10, Ground},
+         8,
+         12.0,
+         6,
+         66.65,
+         39},
+        {"assembled hob below 8",
+         module1Precision,
+         {3, 7.5, 40, 1, 10, Ground},
+         9,
+         3.0,
+         5,
+         23.35,
+         1},
+        {"module above the collar rows",
+         module8Assembled,
+         {0, 25.5, 40, 1, 10, Ground},
+         9,
+         12.0,
+         5,
+         79.15,
+         35},
+        {"neither ground nor unground",
+         module1Precision,
+         {2, 1.5, 17, 1, 10, 0},
+         12,
+         3.0,
+         4,
+         7.1,
+         49},
+    };
+    for (const KeptCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        HobDesign d = WithMainDimensions(c.previous);
+        Enter(c.current, d);
+        CalculateMainDimensions(d);
+        EXPECT_EQ(d.Z0, c.z0);
+        EXPECT_EQ(d.K, c.k);
+        EXPECT_EQ(d.Lb, c.lb);
+        EXPECT_EQ(GeneralFormat(d.Hk), GeneralFormat(c.hk));
+        EXPECT_EQ(d.D1, c.d1);
+    }
+}
+
+// Before any design Z0 and K are 0: Da0 is 0 and the later steps go negative without
+// failing. D1 = -2 H0 - 3.5 lands on halves, which go to the even neighbour, and the
+// negative lead angle is cut toward zero.
+TEST(MainDimensionsWithoutType, StartsFromZeroFlutesAndRelief) {
+    const struct {
+        double module;
+        int d1;
+    } cases[] = {
+        {1, -8},     // -8.5
+        {1.2, -10},  // -9.5
+        {1.4, -10},  // -10.5
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        const HobDesign d = WithMainDimensions({0, c.module, 17, 1, 10, Ground});
+        EXPECT_EQ(d.Z0, 0);
+        EXPECT_EQ(d.K, 0.0);
+        EXPECT_EQ(d.Da0, 0.0);
+        EXPECT_EQ(d.Dm0, -2 * d.Ha0);
+        EXPECT_EQ(GeneralFormat(d.GammaM0), "-23,5781784782018");  // arcsin(-0.4)
+        EXPECT_EQ(d.GammaM0Deg, -23.0);
+        EXPECT_EQ(d.GammaM0Min, -35.0);
+        EXPECT_EQ(d.D0, 0);
+        EXPECT_EQ(d.D1, c.d1);
+    }
+}
+
+}  // namespace
