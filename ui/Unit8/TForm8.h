@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "app/Program.h"
+#include "app/ProgramWindow.h"
+
+class QLabel;
+class QTabWidget;
+
+// The tolerance window: the seventeen checked parameters for the current degree and
+// module, each on its tab sheet with its drawings and in the list below, selected anew
+// on every activation, and their sheet.
+class TForm8 : public ProgramWindow {
+    Q_OBJECT
+  public:
+    explicit TForm8(Program& program, QWidget* parent = nullptr);
+
+  protected:
+    void formActivate() override;
+
+  private:
+    void captionClick(int tab);
+    void Button1Click();
+    void Button2Click();
+
+    Program& program_;
+    QTabWidget* PaC1 = nullptr;
+    std::array<QLabel*, 17> sheetValues_{};  // L11, LDP2 .. LDP17
+    std::array<QLabel*, 17> listValues_{};   // xd1 .. xd17
+};
