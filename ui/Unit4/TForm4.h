@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "app/Program.h"
+#include "app/ProgramWindow.h"
+
+class QLabel;
+
+// The main dimensions window: the main dimensions computed anew on every activation,
+// beside the drawing of the hob, and their sheet.
+class TForm4 : public ProgramWindow {
+    Q_OBJECT
+  public:
+    explicit TForm4(Program& program, QWidget* parent = nullptr);
+
+  signals:
+    // "Далее >>": the tooth profile window is to be shown; this window stays open.
+    void toothProfileRequested();
+
+  protected:
+    void formActivate() override;
+
+  private:
+    void createRows();
+    void createButtons();
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void BitBtn1Click();
+
+    Program& program_;
+    // LZ0, LDA0, LK, LDM0, LGM0, LPZ, LLR, LBur, LL, LD0, LDB, LHk
+    std::array<QLabel*, 12> values_{};
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "app/Program.h"
+#include "app/ProgramWindow.h"
+
+class QLabel;
+
+// The tooth profile window: the profile in the normal and the axial section computed
+// anew on every activation, beside the two profile drawings, and their sheet. The
+// last window of the design chain.
+class TForm5 : public ProgramWindow {
+    Q_OBJECT
+  public:
+    explicit TForm5(Program& program, QWidget* parent = nullptr);
+
+  protected:
+    void formActivate() override;
+
+  private:
+    void createHeadings();
+    void createRows();
+    void createButtons();
+
+    void Button1Click();
+    void Button2Click();
+    void Button4Click();
+
+    Program& program_;
+    // LPn0, LSn0, Lha0, Lh0, Lra0, Lrf0, LPx0, LUr, LUl
+    std::array<QLabel*, 9> values_{};
+};
