@@ -95,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "36", 63, 123}}),
     [](const testing::TestParamInfo<DesignCase>& info) { return std::string(info.param.name); });
 
-// Designs whose figures differ in the last bit when the steps run in double, or with pi
-// as a double: the stored values must be the extended-precision ones, rounded once.
+// Designs whose figures differ in the last bit when the steps run in double, with pi as
+// a double, or (the last three) with 0.3 or 1.4 as doubles: the stored values must be the
+// extended-precision ones, rounded once.
 struct ExactCase {
     HobInput input;
     double da0, dm0, gammaM0, sn0, hk;
@@ -122,6 +123,24 @@ TEST(MainDimensionsPrecision, StoresTheExtendedResultRoundedOnce) {
          2.1079007261864597,
          9.93893722612836,
          24.220000000000002},
+        {{1, 2.878, 40, 1, 10, Ground},
+         126.36575493631001,
+         117.67075493631,
+         1.4014841507467535,
+         4.660751828515712,
+         14.195},
+        {{1, 1.876, 40, 1, 9, Ground},
+         112.54485345762114,
+         106.65485345762114,
+         1.007853109268219,
+         3.0468139090672257,
+         10.49},
+        {{1, 1.09, 40, 0.8, 9, Ground},
+         96.46701724938956,
+         93.27801724938955,
+         0.6695449037142865,
+         1.8121679962064374,
+         6.889},
     };
     for (const ExactCase& c : cases) {
         SCOPED_TRACE(c.input.module);
