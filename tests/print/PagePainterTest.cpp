@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include "PageRendering.h"
+#include "print/Canvas.h"
+#include "print/PagePainter.h"
+#include "print/Typefaces.h"
+
+namespace {
+
+const print::PageFont Row12{print::RowFace, 12, false};
+
+// Device pixels of a rectangle given in printer pixels.
+QRect onDevice(const QRect& printerRect, int dpi) {
+    const double scale = dpi / print::PrinterPixelsPerInch;
+    return QRect(QPoint(qRound(printerRect.left() * scale), qRound(printerRect.top() * scale)),
+                 QPoint(qRound((printerRect.right() + 1) * scale) - 1,
+                        qRound((printerRect.bottom() + 1) * scale) - 1));
+}
+
+// The bounding box of the white pixels, in device pixels.
+QRect whiteBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+class PagePainterByResolution : public ::testing::TestWithParam<int> {};
+
+TEST_P(PagePainterByResolution, ALaterTextHidesTheCoveredPartOfAnEarlierOne) {
+    const int dpi = GetParam();
+    // Courier New 12 points: 20 printer pixels high, letters 12 wide.
+    const print::Page page{
+        print::PageText{{10, 10}, "MMMMMMMM", Row12},
+        print::PageText{{10, 10}, "   ", Row12},
+    };
+    const QImage image = renderPage(page, {120, 40}, dpi);
+    EXPECT_TRUE(allWhite(image, onDevice(QRect(10, 10, 35, 20), dpi)));
+    EXPECT_TRUE(anyDark(image, onDevice(QRect(58, 10, 48, 20), dpi)));
+}
+
+// The white cell of a run of blanks on black paper shows the cell's size: the text's
+// width by the font's height, the same in printer pixels on every device.
+TEST_P(PagePainterByResolution, TheTextCellKeepsItsSizeInPrinterPixels) {
+    const int dpi = GetParam();
+    struct Case {
+        int points;
+        double letterWidth;  // Courier's letters are 0.6 of the font's pixel size
+    };
+    for (const Case& c : {Case{12, 12.0}, Case{18, 18.0}}) {
+        const print::Page page{
+            print::PageCopy{QRect(0, 0, 300, 80), blackBitmap({300, 80}), QRect(0, 0, 300, 80)},
+            print::PageText{{20, 20}, "          ", {print::RowFace, c.points, false}},
+        };
+        const QImage image = renderPage(page, {300, 80}, dpi);
+        const double scale = dpi / print::PrinterPixelsPerInch;
+        const QRect cell = whiteBox(image);
+        SCOPED_TRACE(c.points);
+        EXPECT_NEAR(cell.left() / scale, 20, 1);
+        EXPECT_NEAR(cell.top() / scale, 20, 1);
+        EXPECT_NEAR(cell.width() / scale, 10 * c.letterWidth, 1.5);
+        const double pixelSize = c.points * print::PrinterPixelsPerInch / 72;
+        EXPECT_GE(cell.height() / scale, pixelSize);
+        EXPECT_LE(cell.height() / scale, 1.25 * pixelSize);
+    }
+}
+
+TEST_P(PagePainterByResolution, ABitmapLandsOnePixelToOnePrinterPixelWithoutSmoothing) {
+    const int dpi = GetParam();
+    const QImage bitmap = checkerBitmap({12, 9});
+    const print::Page page{print::PageCopy{QRect(10, 20, 12, 9), bitmap, QRect(0, 0, 12, 9)}};
+    const QImage image = renderPage(page, {40, 40}, dpi);
+    const int scale = dpi / static_cast<int>(print::PrinterPixelsPerInch);
+    for (int y = 0; y < 9 * scale; ++y) {
+        for (int x = 0; x < 12 * scale; ++x) {
+            const QRgb expected =
+                checkerIsBlack(x / scale, y / scale) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            ASSERT_EQ(image.pixel(10 * scale + x, 20 * scale + y), expected)
+                << "device pixel " << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PagePainterByResolution, ::testing::Values(120, 600));
+
+TEST(PagePainter, WhatTheSourceTakesFromBeyondTheBitmapStaysBlank) {
+    struct Case {
+        QRect source;
+        QRect black;  // where the 50 × 30 black bitmap lands, printer pixels
+    };
+    const QRect target(100, 100, 80, 50);
+    for (const Case& c : {Case{QRect(0, 0, 80, 50), QRect(100, 100, 50, 30)},
+                          Case{QRect(20, 10, 80, 50), QRect(100, 100, 30, 20)},
+                          Case{QRect(-10, -5, 80, 50), QRect(110, 105, 50, 30)}}) {
+        // Black paper under the target shows that the part beyond the bitmap is painted
+        // blank rather than left or filled with black.
+        const print::Page page{
+            print::PageCopy{QRect(0, 0, 300, 200), blackBitmap({300, 200}), QRect(0, 0, 300, 200)},
+            print::PageCopy{target, blackBitmap({50, 30}), c.source},
+        };
+        const QImage image = renderPage(page, {300, 200}, 120);
+        SCOPED_TRACE(c.source.x());
+        const QRect white = whiteBox(image);
+        EXPECT_EQ(white, target);
+        for (int y = target.top(); y <= target.bottom(); ++y) {
+            for (int x = target.left(); x <= target.right(); ++x) {
+                ASSERT_EQ(qGray(image.pixel(x, y)) < 128, c.black.contains(x, y)) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(Typefaces, EachSheetFaceHasAnInstalledFaceAndTheGreekOneHasTheGreekLetters) {
+    for (const QString& face :
+         {print::HeadingFace, print::RowFace, print::GreekFace, QStringLiteral("Arial")}) {
+        const QString installed = print::installedFace(face);
+        SCOPED_TRACE(face.toStdString());
+        EXPECT_EQ(QFontInfo(QFont(installed)).family(), installed);
+    }
+    EXPECT_TRUE(QFontInfo(QFont(print::installedFace(print::RowFace))).fixedPitch());
+    const QFontMetrics greek(QFont(print::installedFace(print::GreekFace)));
+    for (const QChar letter : QStringLiteral("γρα"))
+        EXPECT_TRUE(greek.inFont(letter)) << int(letter.unicode());
+}
+
+}  // namespace
