@@ -12,6 +12,9 @@ namespace {
 using numerics::Pi;
 using numerics::Rounded;
 
+constexpr std::int32_t GroundProfile = 10;
+constexpr std::int32_t UngroundProfile = 15;
+
 // Every matching row assigns its value in turn; no match leaves `field` as it is.
 template <typename Rows, typename Matches, typename Field>
 void AssignLastMatch(const Rows& rows, Matches matches, Field& field) {
@@ -52,7 +55,7 @@ void CalculateDiametersAndLeadAngle(HobDesign& d) {
 }
 
 void CalculateThicknessAndLengths(HobDesign& d) {
-    double allowance = 0.0;
+    double allowance = 0.0;  // every module of 1 to 25 has its row
     AssignLastMatch(
         tables::ThicknessAllowance, [&d](const auto& row) { return row.band.holds(d.Module); },
         allowance);
@@ -69,9 +72,9 @@ void CalculateThicknessAndLengths(HobDesign& d) {
 
 void CalculateFluteAndBores(HobDesign& d) {
     const long double k = d.K;
-    if (d.GrindCode == 10) {
+    if (d.GrindCode == GroundProfile) {
         d.Hk = static_cast<double>((1.4L * k + k) / 2.0L + d.H0 + 1.0L);
-    } else if (d.GrindCode == 15) {
+    } else if (d.GrindCode == UngroundProfile) {
         d.Hk = static_cast<double>(d.H0 + k + 1.0L);
     }
 
