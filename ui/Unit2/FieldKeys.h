@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+// What a field does with the keys, split into the three events of the platform, in its
+// order: the key-down and then the character in the field the key was pressed in, the
+// key-up in the field that has the focus when the key is released.
+struct FieldKeyHandlers {
+    // A key pressed down; true stops the key there, so it never reaches the field.
+    std::function<bool(const QKeyEvent&)> keyDown;
+    // The character the key types (Enter 13, Backspace 8); true lets it reach the field.
+    // Runs as an event handler: an error raised in it reaches the error box, and the
+    // character is then dropped.
+    std::function<bool(char32_t)> keyPress;
+    // A key released in the field.
+    std::function<void()> keyUp;
+};
+
+// Puts the handlers between the keys and the field. A combo is watched together with
+// its text field, which can receive keys of its own.
+void watchFieldKeys(QWidget* field, const FieldKeyHandlers& handlers);

@@ -1,0 +1,197 @@
+#include "ui/Unit2/TForm2.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/Fonts.h"
+#include "app/Handlers.h"
+#include "ui/Unit2/FieldKeys.h"
+#include "ui/Unit2/InputSheet.h"
+#include "ui/common/Controls.h"
+
+namespace {
+
+const QString DefaultMaterial = QStringLiteral("Сталь 20 Х");
+
+const QStringList Degrees = {"7", "8", "9", "10", "11"};
+const QStringList Modules = {
+    "1",    "1.125", "1.25", "1.375", "1.5",  "1.75", "2",  "2.25", "2.5", "2.75", "3",
+    "3.25", "3.5",   "3.75", "4",     "4.25", "4.5",  "5",  "5.5",  "6",   "6.5",  "7",
+    "8",    "9",     "10",   "11",    "12",   "14",   "16", "18",   "20",  "22",   "25"};
+const QStringList Materials = {DefaultMaterial,
+                               QStringLiteral("Сталь 30"),
+                               QStringLiteral("Сталь 35"),
+                               QStringLiteral("Сталь 35 Х"),
+                               QStringLiteral("Сталь 40 Х"),
+                               QStringLiteral("Сталь 45")};
+const QStringList HeightFactors = {"1", "0,8"};
+
+const QFont& captionFont() {
+    static const QFont font = pixelFont(WindowFace, 16, true);
+    return font;
+}
+
+// A character reaches the field when its rule lets it through and nothing was to report.
+bool letsThrough(const design::KeyVerdict& verdict) {
+    return reportOutcome(verdict.outcome) && verdict.passes;
+}
+
+bool isEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// Keys that would step through a combo's list or edit its text without typing a
+// character; Alt with an arrow opens the list, where the value is chosen.
+bool changesFixedValue(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return !(key.modifiers() & Qt::AltModifier);
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Delete:
+        case Qt::Key_Insert:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+TForm2::TForm2(Program& program, QWidget* parent)
+    : ProgramWindow(program.windows, QStringLiteral("Расчет зуборезного инструмента"),
+                    QSize(438, 405), parent),
+      program_(program) {
+    setFont(pixelFont(WindowFace, 11));
+    createLayout();
+    watchKeys();
+    orderTabs();
+}
+
+void TForm2::createLayout() {
+    const QFont fieldFont = pixelFont(WindowFace, 13);
+    addLabel(this, "Label5", 133, 23, QStringLiteral("Исходные данные  :"), captionFont());
+    addBevel(this, "Bevel1", QRect(13, 70, 413, 245));
+
+    addLabel(this, "Label1", 23, 82, QStringLiteral("1. Степень точности "), captionFont(), Navy);
+    BoxST = addCombo(this, "BoxST", QRect(349, 80, 70, 24), Degrees, "7", fieldFont);
+    addLabel(this, "Label2", 23, 125, QStringLiteral("2. Модуль нарезаемого колеса (мм) "),
+             captionFont(), Navy);
+    BoxMk = addCombo(this, "BoxMk", QRect(349, 123, 70, 24), Modules, "1", fieldFont);
+    InfM = addLabel(this, "InfM", 68, 150, qt(design::ModuleRowText("1")), captionFont(), Maroon);
+    addLabel(this, "Label3", 23, 187, QStringLiteral("3. Число зубьев "), captionFont(), Navy);
+    EdZk = addEdit(this, "EdZk", QRect(349, 183, 70, 24), "17", fieldFont);
+    addLabel(this, "Label4", 23, 234, QStringLiteral("4. Материал  колеса "), captionFont(), Navy);
+    Box = addCombo(this, "Box", QRect(308, 232, 111, 24), Materials, DefaultMaterial, fieldFont);
+    addLabel(this, "Label6", 23, 284, QStringLiteral("5. Коэффициент высоты "), captionFont(),
+             Navy);
+    BoxKv = addCombo(this, "BoxKv", QRect(349, 281, 70, 24), HeightFactors, "1", fieldFont);
+    // The texts are the user's own: no completion from the lists while typing.
+    for (QComboBox* combo : {BoxST, BoxMk, Box, BoxKv}) combo->setCompleter(nullptr);
+
+    auto* button2 = addButton(this, "Button2", QRect(32, 349, 110, 25), "OK", font());
+    auto* button3 =
+        addButton(this, "Button3", QRect(163, 349, 110, 25), QStringLiteral("Печать"), font());
+    auto* button1 =
+        addButton(this, "Button1", QRect(294, 349, 110, 25), QStringLiteral("Отмена"), font());
+    // Enter on a focused button presses it.
+    for (QPushButton* button : {button2, button3, button1}) button->setAutoDefault(true);
+
+    connect(BoxMk, &QComboBox::editTextChanged, this, [this] { BoxMkChange(); });
+    connectHandler(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connectHandler(button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connectHandler(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void TForm2::watchKeys() {
+    const auto nothingOnRelease = [] {};
+    for (QComboBox* fixed : {BoxST, BoxKv}) {
+        watchFieldKeys(
+            fixed, {[this, fixed](const QKeyEvent& key) { return FixedFieldKeyDown(fixed, key); },
+                    [this](char32_t key) { return FixedFieldKeyPress(key); }, nothingOnRelease});
+    }
+    watchFieldKeys(
+        Box, {[this](const QKeyEvent& key) { return FixedFieldKeyDown(Box, key); },
+              [this](char32_t key) { return FixedFieldKeyPress(key); }, [this] { BoxKeyUp(); }});
+    // The key-up in the module field shows the series row as its change does.
+    watchFieldKeys(
+        BoxMk, {[this](const QKeyEvent& key) { return FieldKeyDown(BoxMk, key); },
+                [this](char32_t key) { return BoxMkKeyPress(key); }, [this] { BoxMkChange(); }});
+    watchFieldKeys(EdZk, {[this](const QKeyEvent& key) { return FieldKeyDown(EdZk, key); },
+                          [this](char32_t key) { return EdZkKeyPress(key); }, nothingOnRelease});
+}
+
+void TForm2::orderTabs() {
+    tabOrder_ = {findChild<QWidget*>(QStringLiteral("Button2")),
+                 findChild<QWidget*>(QStringLiteral("Button3")),
+                 findChild<QWidget*>(QStringLiteral("Button1")),
+                 BoxST,
+                 BoxMk,
+                 EdZk,
+                 Box,
+                 BoxKv};
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
+        QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+    }
+    tabOrder_.front()->setFocus();
+}
+
+bool TForm2::FieldKeyDown(QWidget* field, const QKeyEvent& key) {
+    if (!isEnter(key)) return false;
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), field);
+    const auto next = std::find_if(std::next(at), tabOrder_.end(), [](QWidget* control) {
+        return control->isEnabled() && (control->focusPolicy() & Qt::TabFocus);
+    });
+    (next != tabOrder_.end() ? *next : tabOrder_.front())->setFocus(Qt::TabFocusReason);
+    return false;
+}
+
+bool TForm2::FixedFieldKeyDown(QWidget* field, const QKeyEvent& key) {
+    return FieldKeyDown(field, key) || changesFixedValue(key);
+}
+
+bool TForm2::FixedFieldKeyPress(char32_t key) {
+    return letsThrough(design::FixedFieldKey(key));
+}
+
+bool TForm2::BoxMkKeyPress(char32_t key) {
+    return letsThrough(design::ModuleFieldKey(utf8(BoxMk->currentText()), key, program_.design));
+}
+
+bool TForm2::EdZkKeyPress(char32_t key) {
+    return letsThrough(design::ToothFieldKey(utf8(EdZk->text()), key, program_.design));
+}
+
+void TForm2::BoxMkChange() {
+    setLabelText(InfM, qt(design::ModuleRowText(utf8(BoxMk->currentText()))));
+}
+
+void TForm2::BoxKeyUp() {
+    Box->setCurrentIndex(Box->findText(DefaultMaterial));
+    Box->setEditText(DefaultMaterial);
+}
+
+void TForm2::Button1Click() {
+    closeWindow();
+}
+
+void TForm2::Button2Click() {
+    if (!reportOutcome(design::ConfirmInputData(texts(), program_.design))) return;
+    emit inputConfirmed();
+    closeWindow();
+}
+
+void TForm2::Button3Click() {
+    if (!reportOutcome(design::AcceptInputData(texts(), program_.design))) return;
+    printInputSheet(program_.canvas(), program_.printCursor, program_.design);
+}
+
+design::InputTexts TForm2::texts() const {
+    return {utf8(BoxST->currentText()), utf8(BoxMk->currentText()), utf8(EdZk->text()),
+            utf8(Box->currentText()), utf8(BoxKv->currentText())};
+}
