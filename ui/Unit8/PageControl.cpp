@@ -85,7 +85,11 @@ void MultiRowTabBar::paintEvent(QPaintEvent*) {
         QStyleOptionTab option;
         initStyleOption(&option, index);
         option.rect = rowTabRect(index);
-        painter.drawControl(QStyle::CE_TabBarTab, option);
+        // The style would fit the caption to the single-row place; each caption is
+        // written whole in the middle of its own tab instead.
+        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        painter.drawItemText(option.rect, Qt::AlignCenter, option.palette, isTabEnabled(index),
+                             tabText(index), QPalette::WindowText);
     };
     for (int index = 0; index < count(); ++index) {
         if (index != currentIndex()) paintTab(index);
