@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct TypeChoiceCase {
     double module;
     int typeChoice;
 };
+// Names the case in test listings.
+void PrintTo(const TypeChoiceCase& c, std::ostream* os) {
+    *os << c.hobClass << " m " << c.module;
+}
 
 class DeriveTypeChoice : public testing::TestWithParam<TypeChoiceCase> {};
 
@@ -123,6 +128,9 @@ struct SelectionCase {
     std::array<bool, 3> admissible;
     int selected;
 };
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << "code " << c.typeChoice << " type " << c.hobType;
+}
 
 class TypeSelection : public testing::TestWithParam<SelectionCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,10 @@ struct ModuleCase {
     Outcome outcome;
     double moduleAfter;
 };
+// Names the case in test listings.
+void PrintTo(const ModuleCase& c, std::ostream* os) {
+    *os << "module \"" << c.text << "\"";
+}
 
 class ReadModule : public testing::TestWithParam<ModuleCase> {};
 
@@ -121,6 +126,9 @@ struct AcceptanceCase {
     std::function<void(InputTexts&)> spoil;
     Outcome outcome;
 };
+void PrintTo(const AcceptanceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AcceptInputData : public testing::TestWithParam<AcceptanceCase> {};
 
@@ -275,6 +283,9 @@ struct KeyCase {
     bool passes;
     Outcome outcome;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << "\"" << c.text << "\" key " << static_cast<unsigned>(c.key);
+}
 
 class ModuleFieldKey : public testing::TestWithParam<KeyCase> {};
 
@@ -322,6 +333,9 @@ struct ToothKeyCase {
     Outcome outcome;
     std::int32_t zkAfter;
 };
+void PrintTo(const ToothKeyCase& c, std::ostream* os) {
+    *os << "\"" << c.text << "\" key " << static_cast<unsigned>(c.key);
+}
 
 class ToothFieldKey : public testing::TestWithParam<ToothKeyCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "design/NumberReading.h"
@@ -14,6 +15,10 @@ struct RealCase {
     std::string text;
     std::optional<double> value;  // nullopt: not a number
 };
+// Names the case in test listings.
+void PrintTo(const RealCase& c, std::ostream* os) {
+    *os << "\"" << c.text << "\"";
+}
 
 class RealReading : public testing::TestWithParam<RealCase> {};
 
@@ -57,6 +62,9 @@ struct WholeCase {
     std::string text;
     std::optional<std::int32_t> value;  // nullopt: not a whole number
 };
+void PrintTo(const WholeCase& c, std::ostream* os) {
+    *os << "\"" << c.text << "\"";
+}
 
 class WholeReading : public testing::TestWithParam<WholeCase> {};
 

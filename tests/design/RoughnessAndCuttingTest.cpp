@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "design/RoughnessAndCutting.h"
@@ -23,6 +24,10 @@ struct RoughnessCase {
     double module;
     Roughness expected;
 };
+// Names the case in test listings.
+void PrintTo(const RoughnessCase& c, std::ostream* os) {
+    *os << "degree " << c.degree << " m " << c.module;
+}
 
 void ExpectRoughness(const RoughnessAndCutting& result, const Roughness& expected) {
     EXPECT_EQ(result.RaBore, expected.raBore);
@@ -109,6 +114,9 @@ struct CuttingCase {
     const char* speedRa125;
     const char* speedRa63;
 };
+void PrintTo(const CuttingCase& c, std::ostream* os) {
+    *os << c.material;
+}
 
 class SelectCuttingDataTest : public testing::TestWithParam<CuttingCase> {};
 

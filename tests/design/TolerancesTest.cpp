@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -26,6 +27,10 @@ struct ListCase {
     std::string boreFit;
     decltype(Numbers(ToleranceList{})) numbers;
 };
+// Names the case in test listings.
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << "degree " << c.degree << " m " << c.module;
+}
 
 class FullListTest : public testing::TestWithParam<ListCase> {};
 
@@ -67,6 +72,9 @@ struct RangeCase {
     double module;
     int range;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << "m " << c.module;
+}
 
 class ModuleRangeTest : public testing::TestWithParam<RangeCase> {};
 
@@ -89,6 +97,9 @@ struct FluteCase {
     double module;
     int fluteDirection;
 };
+void PrintTo(const FluteCase& c, std::ostream* os) {
+    *os << "degree " << c.degree << " m " << c.module;
+}
 
 class FluteDirectionTest : public testing::TestWithParam<FluteCase> {};
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 #include "print/formats.h"
@@ -13,6 +14,10 @@ struct GeneralCase {
     double value;
     const char* text;
 };
+// Names the case in test listings.
+void PrintTo(const GeneralCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class GeneralFormatTest : public testing::TestWithParam<GeneralCase> {};
 
@@ -68,6 +73,9 @@ struct SheetCase {
     int places;
     const char* text;
 };
+void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class SheetNumberFormatTest : public testing::TestWithParam<SheetCase> {};
 
@@ -90,6 +98,9 @@ struct AngleCase {
     const char* screen;
     const char* paper;
 };
+void PrintTo(const AngleCase& c, std::ostream* os) {
+    *os << c.paper;
+}
 
 class AngleTextTest : public testing::TestWithParam<AngleCase> {};
 
