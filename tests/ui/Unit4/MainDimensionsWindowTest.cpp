@@ -1,0 +1,210 @@
+// The main dimensions window driven as the user drives it.
+#include <utility>
+#include <vector>
+
+#include "MainDimensionsFixture.h"
+
+namespace {
+
+using MainDimensionsWindow = MainDimensionsFixture;
+
+struct PlacedText {
+    const char* name;
+    int x;
+    int y;
+    const char* text;
+};
+
+TEST_F(MainDimensionsWindow, EveryLabelAtItsPlaceAndValuesNamedUntilTheFirstActivation) {
+    const std::vector<PlacedText> labels = {
+        {"Label5", 129, 8, "Расчетные размеры фрезы :"},
+        {"Label2", 17, 35, "Число стружечных канавок  "},
+        {"Label3", 17, 56, "Наружный диаметр  фрезы (мм) "},
+        {"Label4", 17, 77, "Величина затылования"},
+        {"Label1", 17, 98, "Средний расчетный диаметр (мм)"},
+        {"Label6", 17, 119, "Угол подъема витков фрезы"},
+        {"Label7", 17, 140, "Шаг стружечных канавок (мм)"},
+        {"Label8", 17, 161, "Рабочая длина фрезы (мм)"},
+        {"Label12", 17, 182, "Длина буртиков (мм)"},
+        {"Label9", 17, 203, "Общая длина фрезы (мм)"},
+        {"Label10", 17, 224, "Диаметр посадочного отверстия (мм)"},
+        {"Label11", 17, 245, "Диаметр буртиков (мм)"},
+        {"Label14", 17, 266, "Глубина стружечной канавки (мм)"},
+        {"LZ0", 320, 35, "LZ0"},
+        {"LDA0", 320, 56, "LDA0"},
+        {"LK", 320, 77, "LK"},
+        {"LDM0", 320, 98, "LDM0"},
+        {"LGM0", 320, 119, "LGM0"},
+        {"LPZ", 320, 140, "LPZ"},
+        {"LLR", 320, 161, "LLR"},
+        {"LBur", 320, 182, "LBur"},
+        {"LL", 320, 203, "LL"},
+        {"LD0", 320, 224, "LD0"},
+        {"LDB", 320, 245, "LDB"},
+        {"LHk", 320, 266, "LHk"},
+        {"Label13", 327, 114, "o"},
+    };
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Расчет зуборезного инструмента"));
+    EXPECT_EQ(window.size(), QSize(514, 519));
+    for (const PlacedText& expected : labels) {
+        SCOPED_TRACE(expected.name);
+        QLabel* label = findControl<QLabel>(window, expected.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->pos(), QPoint(expected.x, expected.y));
+        EXPECT_EQ(label->text(), QString::fromUtf8(expected.text));
+    }
+}
+
+TEST_F(MainDimensionsWindow, ButtonsAtTheirPlacesWithNextFirstInTabOrder) {
+    const std::vector<PlacedText> buttons = {
+        {"Button3", 375, 69, "<< Назад"},
+        {"BitBtn1", 375, 118, "Печать"},
+        {"Button2", 375, 170, "Отмена"},
+        {"Button1", 375, 221, "Далее >>"},
+    };
+    for (const PlacedText& expected : buttons) {
+        SCOPED_TRACE(expected.name);
+        QPushButton* button = findControl<QPushButton>(window, expected.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(), QRect(expected.x, expected.y, 110, 25));
+        EXPECT_EQ(button->text(), QString::fromUtf8(expected.text));
+    }
+    const std::vector<QString> order = {"Button1", "Button3", "Button2", "BitBtn1"};
+    EXPECT_EQ(tabOrder(window, "Button1"), order);
+
+    window.showWindow();
+    EXPECT_EQ(window.focusWidget(), findControl<QWidget>(window, "Button1"));
+}
+
+struct ShownDesign {
+    StepInput input;
+    std::vector<std::pair<const char*, const char*>> labels;
+};
+
+void PrintTo(const ShownDesign& shown, std::ostream* os) {
+    *os << shown.input.name;
+}
+
+class MainDimensionsShown : public MainDimensionsFixture,
+                            public ::testing::WithParamInterface<ShownDesign> {};
+
+TEST_P(MainDimensionsShown, InTheirFormats) {
+    enter(GetParam().input, program.design);
+    window.showWindow();
+    for (const auto& [label, text] : GetParam().labels) {
+        EXPECT_EQ(shown(label), QString::fromUtf8(text)) << label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalculationExamples, MainDimensionsShown,
+    ::testing::Values(ShownDesign{PrecisionModule1,
+                                  {{"LZ0", "16"},
+                                   {"LDA0", "86,65"},
+                                   {"LK", "3"},
+                                   {"LDM0", "83,25"},
+                                   {"LGM0", "0   41'"},
+                                   {"LPZ", "21772"},
+                                   {"LLR", "14"},
+                                   {"LBur", "4"},
+                                   {"LL", "22"},
+                                   {"LD0", "28"},
+                                   {"LDB", "71"},
+                                   {"LHk", "7,1"}}},
+                      ShownDesign{{"type 2, m 1.5, z 17", 2, 1.5, 17, 1, 10, 10, -1},
+                                  {{"LZ0", "12"},
+                                   {"LDA0", "64,98"},
+                                   {"LK", "3"},
+                                   {"LDM0", "60,33"},
+                                   {"LGM0", "1   25'"},
+                                   {"LPZ", "7623"},
+                                   {"LLR", "20"},
+                                   {"LL", "28"},
+                                   {"LD0", "21"},
+                                   {"LDB", "47"},
+                                   {"LHk", "8,35"}}},
+                      ShownDesign{
+                          {"sixty minutes: type 2, m 1, factor 0.8", 2, 1, 17, 0.8, 9, 10, -1},
+                          {{"LGM0", "0   60'"}}},
+                      ShownDesign{{"unground: type 2, m 4, z 40", 2, 4, 40, 1, 9, 15, -1},
+                                  {{"LZ0", "10"},
+                                   {"LK", "4,5"},
+                                   {"LLR", "75"},
+                                   {"LL", "83"},
+                                   {"LD0", "29"},
+                                   {"LDB", "58"},
+                                   {"LHk", "15,5"}}},
+                      ShownDesign{AssembledModule25,
+                                  {{"LZ0", "8"},
+                                   {"LK", "22"},
+                                   {"LBur", "6"},
+                                   {"LLR", "744"},
+                                   {"LL", "756"},
+                                   {"LD0", "84"},
+                                   {"LDB", "102"},
+                                   {"LHk", "79,9"}}}));
+
+TEST_F(MainDimensionsWindow, WithoutATypeShowsTheFlutesAndReliefLeftInTheRecord) {
+    program.design.HobType = 0;
+    program.design.Z0 = 12;
+    program.design.K = 4.5;
+    window.showWindow();
+    EXPECT_EQ(shown("LZ0"), QStringLiteral("12"));
+    EXPECT_EQ(shown("LK"), QStringLiteral("4,5"));
+}
+
+TEST_F(MainDimensionsWindow, RecomputesWhenTheWindowAboveCloses) {
+    window.showWindow();
+    ProgramWindow profileStep{program.windows, QStringLiteral("tooth profile"), QSize(514, 519)};
+    profileStep.showWindow();
+    program.design.Zk = 40;
+    profileStep.closeWindow();
+
+    EXPECT_EQ(program.windows.active(), &window);
+    EXPECT_EQ(shown("LLR"), QStringLiteral("19"));
+    EXPECT_EQ(shown("LL"), QStringLiteral("27"));
+}
+
+TEST_F(MainDimensionsWindow, RecomputesWhenClickedAgain) {
+    window.showWindow();
+    program.windows.platformActivated(menu);
+    enter(AssembledModule25, program.design);
+    program.windows.platformActivated(window);
+    EXPECT_EQ(shown("LZ0"), QStringLiteral("8"));
+    EXPECT_EQ(shown("LLR"), QStringLiteral("744"));
+}
+
+TEST_F(MainDimensionsWindow, NextAsksForTheToothProfileAndStaysOpen) {
+    window.showWindow();
+    click("Button1");
+    EXPECT_EQ(toothProfile.count(), 1);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(MainDimensionsWindow, BackClosesOnlyThisWindow) {
+    window.showWindow();
+    click("Button3");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(typeStep.isVisible());
+    EXPECT_EQ(program.windows.active(), &typeStep);
+    EXPECT_EQ(program.design.CancelMark, 0);
+}
+
+TEST_F(MainDimensionsWindow, CancelSetsTheMarkAndCloses) {
+    window.showWindow();
+    click("Button2");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(program.design.CancelMark, design::CancelChain);
+    EXPECT_EQ(toothProfile.count(), 0);
+}
+
+TEST_F(MainDimensionsWindow, WithTheMarkSetClosesOnActivationAndStillComputes) {
+    program.design.CancelMark = design::CancelChain;
+    window.showWindow();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(program.windows.active(), &typeStep);
+    EXPECT_EQ(program.design.Z0, 16);
+    EXPECT_EQ(shown("LDA0"), QStringLiteral("86,65"));
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <ostream>
+
+#include "design/HobDesign.h"
+
+// The inputs of a design as the input and hob type windows leave them in the record.
+struct StepInput {
+    const char* name;
+    int hobType;
+    double module;
+    int zk;
+    double heightFactor;
+    int reliefAngle;
+    int grindCode;  // 10 ground, 15 unground
+    int hand;       // -1 right-hand, +1 left-hand
+};
+
+inline void PrintTo(const StepInput& input, std::ostream* os) {
+    *os << input.name;
+}
+
+inline void enter(const StepInput& input, design::HobDesign& record) {
+    record.HobType = input.hobType;
+    record.Module = input.module;
+    record.Zk = input.zk;
+    record.HeightFactor = input.heightFactor;
+    record.ReliefAngle = input.reliefAngle;
+    record.GrindCode = input.grindCode;
+    record.Hand = input.hand;
+}
+
+// The designs of the calculations' own examples.
+inline constexpr StepInput PrecisionModule1{"type 1, m 1, z 17", 1, 1, 17, 1, 10, 10, -1};
+inline constexpr StepInput AssembledModule25{"type 3, m 25, z 150", 3, 25, 150, 0.8, 12, 10, -1};
+
+template <typename Control>
+Control* findControl(QWidget& window, const char* name) {
+    auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr) ADD_FAILURE() << "no control " << name;
+    return found;
+}
+
+inline QString labelText(QWidget& window, const char* name) {
+    QLabel* label = findControl<QLabel>(window, name);
+    return label == nullptr ? QString() : label->text();
+}
+
+inline void clickButton(QWidget& window, const char* name) {
+    QPushButton* button = findControl<QPushButton>(window, name);
+    if (button != nullptr) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The names of the controls that take the focus with Tab, in the order Tab visits them.
+inline std::vector<QString> tabOrder(QWidget& window, const char* first) {
+    std::vector<QString> order;
+    QWidget* start = findControl<QWidget>(window, first);
+    QWidget* widget = start;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty()) {
+            order.push_back(widget->objectName());
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    return order;
+}
