@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <exception>
 #include <functional>
 #include <string>
 #include <utility>
-
-#include <QObject>
 
 #include "design/Outcome.h"
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
 // The application title, caption of the error box and of the print job.
 inline const QString ApplicationTitle = QStringLiteral("Расчет червячной фрезы");
+inline const QString WarningCaption = QStringLiteral("Warning");
 
 // Modal warning box: caption "Warning", warning icon, one "OK", centred.
 void showWarning(const QString& text);
@@ -14,3 +16,12 @@ void showWarning(const QString& text);
 // appended when the message's last character comes after the period.
 void showError(const QString& message);
 QString errorBoxText(const QString& message);
+
+// Test seam. While a hook is set, showWarning and showError open no box: the hook gets
+// the kind of box and the text the box would show (for an error, errorBoxText of the
+// message, i.e. with its period), and the caller goes on as after "OK". An empty hook
+// restores the real boxes. MessageBoxRecorder (app/MessageBoxRecorder.h) sets one for
+// the length of a test.
+enum class MessageBoxKind { Warning, Error };
+using MessageBoxHook = std::function<void(MessageBoxKind kind, const QString& text)>;
+void setMessageBoxHookForTests(MessageBoxHook hook);

@@ -1,1 +1,56 @@
 #include "app/ProgramWindow.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "app/ActivationStack.h"
+
+ProgramWindow::ProgramWindow(ActivationStack& stack, const QString& caption, QSize clientSize,
+                             QWidget* parent)
+    : QDialog(parent), stack_(stack) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+}
+
+ProgramWindow::~ProgramWindow() {
+    stack_.forget(*this);
+}
+
+void ProgramWindow::showWindow() {
+    show();
+    stack_.show(*this);
+}
+
+void ProgramWindow::closeWindow() {
+    done(QDialog::Rejected);
+}
+
+bool ProgramWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate) stack_.windowSystemActivated(*this);
+    return handled;
+}
+
+void ProgramWindow::showEvent(QShowEvent* event) {
+    // Sent before the window system shows the window, so it appears in its place.
+    if (!event->spontaneous()) centreOnScreen();
+    QDialog::showEvent(event);
+}
+
+void ProgramWindow::done(int result) {
+    QDialog::done(result);
+    stack_.close(*this);
+}
+
+void ProgramWindow::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect desktop = screen->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    move(desktop.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}

@@ -7,11 +7,13 @@
 class ActivationStack;
 
 // A window of the program: a fixed-size dialog, centred when shown, hidden (never
-// destroyed) when closed. Its activation work (formActivate) is run by the
-// ActivationStack whenever the window becomes the program's active window.
+// destroyed) when closed by program, by its close box or by Escape. Its activation
+// work (formActivate) is run by the ActivationStack whenever the window becomes the
+// program's active window. A window shown modally with exec() stays outside the
+// order: neither its showing nor its closing runs any activation work.
 class ProgramWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     ProgramWindow(ActivationStack& stack, const QString& caption, QSize clientSize,
                   QWidget* parent = nullptr);
     ~ProgramWindow() override;
@@ -22,15 +24,19 @@ public:
     // Hides the window; the most recently active window still shown becomes active.
     void closeWindow();
 
-protected:
+  protected:
     // The window's activation work; nothing by default.
     virtual void formActivate() {}
 
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;  // Escape closes like the close box
+    void showEvent(QShowEvent* event) override;
+    // Every way of closing a dialog ends here: closeWindow, the close box, Escape,
+    // accept() and reject().
+    void done(int result) override;
 
-private:
+  private:
     friend class ActivationStack;
+    void centreOnScreen();
+
     ActivationStack& stack_;
 };

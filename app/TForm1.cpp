@@ -1,0 +1,90 @@
+#include "app/TForm1.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "app/Fonts.h"
+#include "app/Handlers.h"
+#include "app/Program.h"
+#include "ui/common/Controls.h"
+
+TForm1::TForm1(Program& program, QWidget* parent)
+    : ProgramWindow(program.windows, QStringLiteral("Расчет зуборезного инструмента"),
+                    QSize(406, 316), parent),
+      program_(program) {
+    setFont(pixelFont(WindowFace, 11));
+
+    const QFont subtitle = pixelFont(ArialFace, 19, true);
+    addCentredLabel(this, "L1", QRect(4, 9, 398, 29), QStringLiteral("Расчет червячных фрез "),
+                    pixelFont(ArialFace, 24, true), Maroon);
+    addCentredLabel(this, "L2", QRect(1, 36, 401, 24),
+                    QStringLiteral(" для нарезания цилиндрических "), subtitle, Navy);
+    addCentredLabel(this, "L4", QRect(1, 54, 400, 24), QStringLiteral("зубчатых колес "), subtitle,
+                    Navy);
+    addCentredLabel(this, "L3", QRect(0, 72, 403, 24), QStringLiteral("с эвольвентным профилем"),
+                    subtitle, Navy);
+
+    const QFont buttonFont = pixelFont(WindowFace, 13, true);
+    const auto button = [&](const char* name, int top, const char* text) {
+        return addButton(this, name, QRect(54, top, 300, 25), QString::fromUtf8(text), buttonFont);
+    };
+    QPushButton* B1 = button("B1", 115, "Исходные данные для проектирования");
+    B2 = button("B2", 150, "Расчет основных размеров");
+    B3 = button("B3", 185, "Расчет проверяемых параметров");
+    QPushButton* B4 = button("B4", 220, "О программе");
+    QPushButton* B5 = button("B5", 255, "Выход из программы");
+    addLabel(this, "L5", 174, 292, QStringLiteral("ТЕМК 2000"), pixelFont(ArialFace, 13, true),
+             Navy);
+
+    setTabOrder(B1, B2);
+    setTabOrder(B2, B3);
+    setTabOrder(B3, B4);
+    setTabOrder(B4, B5);
+    B1->setFocus();
+    setDesignStepsEnabled(false);
+
+    connectHandler(B1, &QPushButton::clicked, this, [this] { B1Click(); });
+    connectHandler(B2, &QPushButton::clicked, this, [this] { B2Click(); });
+    connectHandler(B3, &QPushButton::clicked, this, [this] { B3Click(); });
+    connectHandler(B4, &QPushButton::clicked, this, [this] { B4Click(); });
+    connectHandler(B5, &QPushButton::clicked, this, [this] { B5Click(); });
+}
+
+void TForm1::setDesignStepsEnabled(bool enabled) {
+    B2->setEnabled(enabled);
+    B3->setEnabled(enabled);
+}
+
+void TForm1::B1Click() {
+    setDesignStepsEnabled(false);
+    emit inputRequested();
+}
+
+void TForm1::B2Click() {
+    design::HobDesign& record = program_.design;
+    design::DeriveHobClass(record);
+    record.TypeChoice = design::DeriveTypeChoice(record);
+    record.CancelMark = 0;
+    emit designRequested();
+}
+
+void TForm1::B3Click() {
+    emit tolerancesRequested();
+}
+
+void TForm1::B4Click() {
+    emit aboutRequested();
+}
+
+void TForm1::B5Click() {
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    closeWindow();
+    event->accept();
+    emit programEnded();
+}
+
+// Escape leaves the main menu open: the menu has no button that it would press.
+void TForm1::reject() {}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/ProgramWindow.h"
+
+class QPushButton;
+struct Program;
+
+// The main menu, the program's main window: closing it ends the program.
+class TForm1 : public ProgramWindow {
+    Q_OBJECT
+  public:
+    explicit TForm1(Program& program, QWidget* parent = nullptr);
+
+  public slots:
+    // B2 and B3: a design step or the tolerances only with confirmed input data.
+    void setDesignStepsEnabled(bool enabled);
+
+  signals:
+    void inputRequested();
+    void designRequested();
+    void tolerancesRequested();
+    // Shows the About box modally; returns when it is closed.
+    void aboutRequested();
+    // The main window closed (B5 or its close box): the program ends.
+    void programEnded();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+  private:
+    void B1Click();
+    void B2Click();
+    void B3Click();
+    void B4Click();
+    void B5Click();
+
+    Program& program_;
+    QPushButton* B2 = nullptr;
+    QPushButton* B3 = nullptr;
+};

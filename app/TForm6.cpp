@@ -1,0 +1,43 @@
+#include "app/TForm6.h"
+
+#include <QPushButton>
+
+#include "app/Fonts.h"
+#include "app/Program.h"
+#include "ui/common/Controls.h"
+
+TForm6::TForm6(Program& program, QWidget* parent)
+    : ProgramWindow(program.windows, QStringLiteral("О программе"), QSize(308, 176), parent) {
+    setFont(pixelFont(WindowFace, 11));
+
+    struct Line {
+        const char* name;
+        int x, y;
+        const char* text;
+        int height;
+        QColor colour;
+    };
+    const Line lines[] = {
+        {"Label1", 60, 5, "Расчет червячных фрез", 16, Maroon},
+        {"Label2", 23, 25, " для нарезания цилиндрических ", 16, Navy},
+        {"Label3", 89, 42, "зубчатых колес ", 16, Navy},
+        {"Label4", 23, 70, "Программу составил :", 13, Qt::black},
+        {"Label5", 64, 86, "Конструкторское бюро инструмента", 13, Qt::black},
+        {"Label6", 23, 112, "Руководитель : ", 13, Qt::black},
+        {"Label7", 64, 128, "Кафедра режущего инструмента", 13, Qt::black},
+        {"Label8", 141, 154, "2000 ", 12, Navy},
+    };
+    for (const Line& line : lines) {
+        addLabel(this, line.name, line.x, line.y, QString::fromUtf8(line.text),
+                 pixelFont(ArialFace, line.height, true), line.colour);
+    }
+
+    QPushButton* Button1 =
+        addButton(this, "Button1", QRect(246, 148, 57, 23), QStringLiteral("OK"), font());
+    Button1->setFocus();
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TForm6::showModalWindow() {
+    exec();
+}
