@@ -279,15 +279,17 @@ TEST_F(ToleranceWindow, ListRowsStandAtTheirPlaces) {
     EXPECT_EQ(shown("Label88"), QStringLiteral("9. Профиль зуба  :"));
 }
 
+// The page control takes the focus through its tab bar; hidden parts take none.
 TEST_F(ToleranceWindow, TabOrderIsPagesButtonsList) {
-    const std::vector<QString> expected = {"PaC1", "Button1", "Button2", "ScrollBox1"};
-    std::vector<QString> order;
+    open(9, 5);
+    const std::vector<std::string> expected = {"PaC1", "Button1", "Button2", "ScrollBox1"};
+    std::vector<std::string> order;
     QWidget* first = pages()->tabBar();
     QWidget* widget = first;
     do {
-        if (widget->focusPolicy() & Qt::TabFocus) {
-            order.push_back(widget == pages()->tabBar() ? QStringLiteral("PaC1")
-                                                        : widget->objectName());
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() &&
+            widget->focusProxy() == nullptr) {
+            order.push_back(widget == first ? "PaC1" : widget->objectName().toStdString());
         }
         widget = widget->nextInFocusChain();
     } while (widget != first);
