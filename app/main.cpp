@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(ApplicationTitle);
+    QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
     installFontSubstitutes();
 
     Program program;
