@@ -1,0 +1,120 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/MessageBoxRecorder.h"
+#include "app/Program.h"
+#include "print/RecordingCanvas.h"
+#include "ui/Unit2/TForm2.h"
+
+// Texts in failure messages as text, not as bytes.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+// A warning or error box that came up.
+struct ShownBox {
+    MessageBoxKind kind;
+    QString text;
+    bool operator==(const ShownBox&) const = default;
+};
+
+inline void PrintTo(const ShownBox& box, std::ostream* os) {
+    *os << (box.kind == MessageBoxKind::Warning ? "warning" : "error") << " \""
+        << box.text.toStdString() << '"';
+}
+
+inline ShownBox warning(const QString& text) {
+    return {MessageBoxKind::Warning, text};
+}
+inline ShownBox error(const QString& text) {
+    return {MessageBoxKind::Error, text};
+}
+
+// The input window shown over a main menu stand-in, with the printer recording.
+class InputWindowFixture : public ::testing::Test {
+  protected:
+    InputWindowFixture() {
+        auto printer = std::make_unique<print::RecordingCanvas>();
+        sheet = printer.get();
+        program.printer = std::move(printer);
+        menu.showWindow();
+        window.showWindow();
+    }
+
+    template <typename Control>
+    Control* control(const QString& name) {
+        auto* found = window.findChild<Control*>(name);
+        if (found == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
+        return found;
+    }
+    QComboBox* combo(const char* name) { return control<QComboBox>(name); }
+    QLineEdit* teeth() { return control<QLineEdit>("EdZk"); }
+    QString infM() { return control<QLabel>("InfM")->text(); }
+    // The text of a field, combo or edit.
+    QString text(const char* field) {
+        return QByteArray(field) == "EdZk" ? teeth()->text() : combo(field)->currentText();
+    }
+    // A text put into a field past its key rules, as pasting with the mouse does.
+    void paste(const char* field, const QString& text) {
+        if (QByteArray(field) == "EdZk") {
+            teeth()->setText(text);
+        } else {
+            combo(field)->setEditText(text);
+        }
+    }
+    // Choosing an item from a combo's list, as the mouse does.
+    void choose(const char* name, const QString& item) {
+        QComboBox* box = combo(name);
+        box->setCurrentIndex(box->findText(item));
+    }
+    void click(const char* button) {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+    // The boxes that came up while the action ran, in their order.
+    std::vector<ShownBox> answerBoxes(const std::function<void()>& action) {
+        boxes.clear();
+        action();
+        std::vector<ShownBox> shown;
+        for (const MessageBoxRecorder::Box& box : boxes.boxes())
+            shown.push_back({box.kind, box.text});
+        return shown;
+    }
+    std::vector<ShownBox> clickAnswering(const char* button) {
+        return answerBoxes([&] { click(button); });
+    }
+
+    QWidget* focused() { return window.focusWidget(); }
+    // A key as the platform delivers it: pressed in the focused control, released in
+    // the control focused by then.
+    void key(Qt::Key key, const QString& text = QString()) {
+        QTest::sendKeyEvent(QTest::Press, focused(), key, text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, focused(), key, text, Qt::NoModifier);
+    }
+    void enter() { key(Qt::Key_Return, QStringLiteral("\r")); }
+    // Each character typed as its own key into the focused control, Cyrillic included.
+    void type(const QString& characters) {
+        for (const QChar c : characters) key(static_cast<Qt::Key>(c.toUpper().unicode()), c);
+    }
+    void typeInto(const char* field, const QString& characters) {
+        control<QWidget>(field)->setFocus();
+        type(characters);
+    }
+
+    MessageBoxRecorder boxes;
+    Program program;
+    print::RecordingCanvas* sheet = nullptr;
+    ProgramWindow menu{program.windows, QStringLiteral("menu"), QSize(406, 316)};
+    TForm2 window{program};
+    QSignalSpy confirmed{&window, &TForm2::inputConfirmed};
+};
