@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   fonts-liberation2
   xvfb xauth openbox xdotool poppler-utils
+  dpkg-dev desktop-file-utils
 )
 
 missing=()
