@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "HobTypeFixture.h"
-#include "ModalBoxes.h"
+#include "app/MessageBoxRecorder.h"
 
 namespace {
 
@@ -122,9 +122,10 @@ TEST_F(HobTypeWindow, NonNumericReliefAngleReachesTheErrorBoxAndOpensNothing) {
     choose(2, "Левозаходная");
     paste(box(1), QStringLiteral("1О"));
 
-    const AnsweredBox shown = answerBox([&] { click("Button1"); });
-    EXPECT_TRUE(shown.shown);
-    EXPECT_EQ(shown.text, QStringLiteral("'1О' is not a valid integer value."));
+    MessageBoxRecorder boxes;
+    click("Button1");
+    EXPECT_EQ(boxes.errors(), QStringList{QStringLiteral("'1О' is not a valid integer value.")});
+    EXPECT_TRUE(boxes.warnings().isEmpty());
     EXPECT_EQ(program.design.HobType, 2);
     EXPECT_EQ(program.design.Hand, +1);
     EXPECT_EQ(program.design.ReliefAngle, 11);
@@ -156,11 +157,12 @@ TEST_F(HobTypeWindow, NextWithNoAdmissibleTypeWarnsAndStoresNothing) {
     program.design.GrindCode = 15;
     window.showWindow();
 
-    const AnsweredBox shown = answerBox([&] { click("Button1"); });
-    EXPECT_TRUE(shown.shown);
-    EXPECT_EQ(shown.caption, QStringLiteral("Warning"));
-    EXPECT_EQ(shown.text,
-              QStringLiteral("Для данного класса точности и модуля нет допустимого типа фрезы"));
+    MessageBoxRecorder boxes;
+    click("Button1");
+    EXPECT_EQ(boxes.warnings(),
+              QStringList{QStringLiteral(
+                  "Для данного класса точности и модуля нет допустимого типа фрезы")});
+    EXPECT_TRUE(boxes.errors().isEmpty());
     EXPECT_EQ(program.design.HobType, 0);
     EXPECT_EQ(program.design.Hand, +1);
     EXPECT_EQ(program.design.ReliefAngle, 11);
