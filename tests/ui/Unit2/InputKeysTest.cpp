@@ -275,4 +275,15 @@ TEST_F(InputKeys, AKeyReleasedInTheModuleFieldShowsItsRow) {
     EXPECT_EQ(infM(), "Модуль - стандартный, 2-го ряда");
 }
 
+// The same Enter, delivered by the window system to whichever control has the focus.
+TEST_F(InputKeys, EnterFromTheWindowSystemMovesOnAndIsReleasedInTheNextField) {
+    choose("Box", "Сталь 45");
+    paste("EdZk", "40");
+    control<QWidget>("EdZk")->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(focused()->objectName(), "Box");
+    EXPECT_EQ(text("Box"), "Сталь 20 Х");
+    EXPECT_EQ(text("EdZk"), "40");
+}
+
 }  // namespace
