@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include "StepWindows.h"
+
+namespace {
+
+using ProgramWindowTest = StepWindowsTest;
+
+TEST_F(ProgramWindowTest, IsAFixedSizeDialogWithACloseBoxOnly) {
+    const Qt::WindowFlags flags = form3.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    EXPECT_EQ(form3.minimumSize(), QSize(300, 200));
+    EXPECT_EQ(form3.maximumSize(), QSize(300, 200));
+    EXPECT_EQ(form3.windowTitle(), QStringLiteral("form3"));
+}
+
+TEST_F(ProgramWindowTest, IsCentredOnTheDesktopEachTimeItIsShown) {
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (int showing = 0; showing < 2; ++showing) {
+        form3.showWindow();
+        EXPECT_LE((form3.frameGeometry().center() - centre).manhattanLength(), 2) << showing;
+        form3.move(10, 10);
+        form3.closeWindow();
+    }
+}
+
+struct CloseWay {
+    const char* name;
+    void (*close)(ProgramWindow&);
+};
+
+const CloseWay closeWays[] = {
+    {"by program", [](ProgramWindow& window) { window.closeWindow(); }},
+    {"by its close box", [](ProgramWindow& window) { window.close(); }},
+    {"by Escape", [](ProgramWindow& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
+};
+
+TEST_F(ProgramWindowTest, EveryWayOfClosingHidesTheWindowAndReactivatesTheOneBeneath) {
+    for (const CloseWay& way : closeWays) {
+        journal.clear();
+        showInTurn({&menu, &form3});
+        QPointer<ProgramWindow> closed = &form3;
+        way.close(form3);
+        ASSERT_FALSE(closed.isNull()) << way.name;
+        EXPECT_FALSE(form3.isVisible()) << way.name;
+        EXPECT_EQ(journal, QStringList({"menu"})) << way.name;
+        EXPECT_EQ(stack.active(), &menu) << way.name;
+    }
+}
+
+TEST_F(ProgramWindowTest, KeepsItsControlsBetweenShowings) {
+    auto* child = new QWidget(&form3);
+    child->setObjectName("kept");
+    form3.showWindow();
+    form3.closeWindow();
+    form3.showWindow();
+    EXPECT_EQ(form3.findChild<QWidget*>("kept"), child);
+}
+
+}  // namespace
