@@ -47,7 +47,9 @@ TEST_P(EachDesign, SheetsShowTheNumbersAndRaiseTheMissingOnes) {
         QLabel* found = label(valueLabelName(value.parameter));
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->text(), QString::fromUtf8(value.text));
-        if (!value.place.isNull()) EXPECT_EQ(found->pos(), value.place);
+        if (!value.place.isNull()) {
+            EXPECT_EQ(found->pos(), value.place);
+        }
     }
 }
 
