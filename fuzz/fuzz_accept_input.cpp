@@ -1,0 +1,90 @@
+// The acceptance of the five input texts (one line each) and its confirmation.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "design/InputRules.h"
+#include "design/NumberReading.h"
+
+namespace {
+
+using fuzz::Require;
+using fuzz::StartsWith;
+
+const std::array<std::string_view, 5> WarningLiterals{
+    "Неверная степень точности ", "Неверный модуль ", "Неверное число зубьев ",
+    "Неверная марка материала ", "Неверный коэффициент высоты "};
+
+constexpr std::int32_t EarlierType = 3;  // a choice from an earlier design, kept on failure
+
+bool IsWarningText(std::string_view text) {
+    for (std::string_view literal : WarningLiterals) {
+        if (StartsWith(text, literal)) return true;
+    }
+    return false;
+}
+
+// The module text with its first point as a comma, as the module reading converts it.
+std::string ModuleWorkingCopy(std::string text) {
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text[point] = ',';
+    return text;
+}
+
+// A conversion error names one of the texts, or the module text as converted.
+bool IsConversionText(const std::string& message, const design::InputTexts& texts) {
+    const std::string moduleCopy = ModuleWorkingCopy(texts.Module);
+    for (const std::string* text :
+         {&texts.Degree, &texts.Module, &moduleCopy, &texts.Zk, &texts.HeightFactor}) {
+        if (message == design::RealConversionMessage(*text) ||
+            message == design::WholeConversionMessage(*text))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input = fuzz::Bytes(data, size);
+    const std::vector<std::string> fields = fuzz::Fields(input, 5);
+    const design::InputTexts texts{fields[0], fields[1], fields[2], fields[3], fields[4]};
+
+    design::HobDesign accepted;
+    accepted.HobType = EarlierType;
+    const design::Outcome outcome = design::AcceptInputData(texts, accepted);
+    switch (outcome.kind) {
+        case design::Outcome::Accepted:
+            Require(!texts.Degree.empty() && design::ReadWhole(texts.Degree) == accepted.Degree,
+                    "the degree is its non-empty text read", input);
+            Require(accepted.Module >= 1 && accepted.Module <= 25, "the module is in [1, 25]",
+                    input);
+            Require(accepted.Zk >= 17 && accepted.Zk <= 150, "the teeth are in [17, 150]", input);
+            Require(
+                !accepted.WheelMaterial.empty() && accepted.WheelMaterial == texts.WheelMaterial,
+                "the material is its non-empty text", input);
+            Require(design::ReadReal(texts.HeightFactor) == accepted.HeightFactor,
+                    "the height factor is its text read", input);
+            Require(accepted.HobType == EarlierType, "acceptance leaves the hob type", input);
+            break;
+        case design::Outcome::Warning:
+            Require(IsWarningText(outcome.text), "a warning starts with a warning literal", input);
+            break;
+        case design::Outcome::ConversionError:
+            Require(IsConversionText(outcome.text, texts),
+                    "a conversion error is a standard message about one of the texts", input);
+            break;
+    }
+
+    design::HobDesign confirmed;
+    confirmed.HobType = EarlierType;
+    const design::Outcome confirmation = design::ConfirmInputData(texts, confirmed);
+    Require(confirmation.kind == outcome.kind && confirmation.text == outcome.text,
+            "confirming says what accepting says", input);
+    Require(confirmed.HobType == (outcome.accepted() ? 0 : EarlierType),
+            "only a confirmed input clears the hob type", input);
+    return 0;
+}
