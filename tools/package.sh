@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it on this machine (with its dependencies), checks what it
+# installed and starts the installed program on a virtual X server until its main window is mapped.
+# Running it again rebuilds and reinstalls the same way.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+readonly build=build/package
+readonly app_id=io.github.hobtools.HobCalculator
+readonly main_caption="Расчет зуборезного инструмента"
+readonly window_timeout=30
+
+passed=0
+pass() {
+  echo "ok: $*"
+  passed=$((passed + 1))
+}
+fail() {
+  echo "FAILED: $*" >&2
+  echo "package: $passed passed, 1 failed"
+  exit 1
+}
+
+as_root=()
+[[ $(id -u) -eq 0 ]] || as_root=(sudo)
+
+tools/setup.sh
+
+# The package: a Release build without the tests, packed by CPack.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOB_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build"
+rm -f "$build"/hob-calculator_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+debs=("$build"/hob-calculator_*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single hob-calculator .deb"
+deb=$(realpath "${debs[0]}")
+pass "built $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in fonts-liberation2 libqt6widgets6 libqt6printsupport6; do
+  [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
+done
+pass "depends on $depends"
+
+expected_files=(
+  /usr/bin/hob-calculator
+  "/usr/share/applications/$app_id.desktop"
+  "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  "/usr/share/icons/hicolor/48x48/apps/$app_id.png"
+)
+contents=$(dpkg-deb -c "$deb")
+for file in "${expected_files[@]}"; do
+  [[ $contents == *" .$file"* ]] || fail "the package lacks $file"
+done
+pass "holds the program, the desktop file and both icons"
+
+# apt-get pulls the dependencies; --reinstall replaces a package of the same version.
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstall "$deb" >/dev/null
+installed=$(dpkg-query -L hob-calculator)
+for file in "${expected_files[@]}"; do
+  grep -qxF "$file" <<<"$installed" || fail "dpkg did not install $file"
+done
+pass "installed with dpkg"
+
+desktop-file-validate "/usr/share/applications/$app_id.desktop" ||
+  fail "the installed desktop file is not valid"
+missing_libraries=$(ldd /usr/bin/hob-calculator | grep 'not found' || true)
+[[ -z $missing_libraries ]] || fail "the installed program misses libraries: $missing_libraries"
+pass "installed desktop file valid, every library found"
+
+# The installed program on its own X server, stopped by its process id afterwards.
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+stop() {
+  if [[ -n $1 ]] && kill "$1" 2>/dev/null; then
+    wait "$1" 2>/dev/null || true
+  fi
+}
+cleanup() {
+  stop "$app_pid"
+  stop "$xvfb_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -displayfd picks a free display and writes its number once the server accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb gave no display number"
+display=":$(head -n1 "$work/display")"
+
+DISPLAY=$display QT_QPA_PLATFORM=xcb /usr/bin/hob-calculator >"$work/app.log" 2>&1 &
+app_pid=$!
+if ! window=$(DISPLAY=$display timeout "$window_timeout" \
+  xdotool search --sync --all --onlyvisible --pid "$app_pid" --name "^$main_caption\$"); then
+  fail "no main window \"$main_caption\" within ${window_timeout} s: $(cat "$work/app.log")"
+fi
+sleep 2
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended after mapping its window: $(cat "$work/app.log")"
+pass "the installed program mapped its main window ($window) and keeps running"
+
+echo "package: $passed passed, 0 failed"
