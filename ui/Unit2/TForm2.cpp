@@ -9,7 +9,7 @@
 
 #include "app/Fonts.h"
 #include "app/Handlers.h"
-#include "ui/Unit2/FieldKeys.h"
+#include "ui/common/FieldKeys.h"
 #include "ui/Unit2/InputSheet.h"
 #include "ui/common/Controls.h"
 

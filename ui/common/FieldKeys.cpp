@@ -1,4 +1,4 @@
-#include "ui/Unit2/FieldKeys.h"
+#include "ui/common/FieldKeys.h"
 
 #include <QComboBox>
 #include <QEvent>
