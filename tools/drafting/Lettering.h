@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+namespace drafting {
+
+inline const QString LetteringFace = QStringLiteral("Liberation Sans");
+inline constexpr double LargeLettering = 12;  // px, the large drawings
+inline constexpr double SmallLettering = 10;  // px, the 200 x 117 pictures
+
+QFont letteringFont(double pixelSize = LargeLettering);
+
+// A label is written in a small markup: plain characters, and "_{...}" setting what the
+// braces hold as a subscript, smaller and lower: "D_{ao}", "⌀d_{o}", "α_{xLo}", "3P_{xo}".
+//
+// Labels are placed by their ink: `align` says which point of the box around the
+// letters actually drawn lies at `anchor` (Qt::AlignLeft | Qt::AlignBottom puts the
+// box's bottom-left corner there). `rotation` turns the label about the anchor,
+// counter-clockwise in degrees (90 for a label reading upwards beside a vertical
+// dimension line). The font is the painter's. Returns the box, in the painter's
+// coordinates, before rotation.
+QRectF drawLabel(QPainter& painter, QPointF anchor, const QString& markup,
+                 Qt::Alignment align = Qt::AlignCenter, double rotation = 0);
+
+// The same label with a white margin painted first, for a label standing on hatching.
+QRectF drawClearedLabel(QPainter& painter, QPointF anchor, const QString& markup,
+                        Qt::Alignment align = Qt::AlignCenter, double rotation = 0,
+                        double margin = 2);
+
+// The ink box the label would have with its anchor at the origin and no rotation.
+QRectF labelBox(const QFont& font, const QString& markup, Qt::Alignment align = Qt::AlignCenter);
+
+}  // namespace drafting

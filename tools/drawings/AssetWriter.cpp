@@ -1,0 +1,28 @@
+#include "drawings/AssetWriter.h"
+
+#include <QFile>
+#include <stdexcept>
+
+#include "drawings/JpegWriter.h"
+#include "drawings/Rendering.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
+}  // namespace
+
+void writeDrawingFiles(const drawings::Drawing& drawing, const QDir& folder) {
+    const QImage grey = drawings::renderDrawing(drawing);
+    writeFile(folder.filePath(drawings::screenFileName(drawing)), drawings::encodeGreyJpeg(grey));
+    if (!drawing.printTwin) return;
+    const QString printPath = folder.filePath(drawings::printFileName(drawing));
+    if (!drawings::printBitmap(grey).save(printPath, "PNG")) {
+        throw std::runtime_error("cannot write " + printPath.toStdString());
+    }
+}
