@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "app/DesktopCentre.h"
+
 namespace {
 
 MessageBoxHook& hook() {
@@ -10,9 +12,21 @@ MessageBoxHook& hook() {
     return installed;
 }
 
-// Without a parent the box is centred on the screen and blocks all windows.
+// Without a parent the box blocks all windows. It takes its final size only as it is
+// shown, so it is centred then.
+class CentredBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        centreOnDesktop(*this);
+    }
+};
+
 void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    CentredBox box(icon, caption, text, QMessageBox::Ok);
     box.exec();
 }
 

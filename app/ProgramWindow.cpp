@@ -1,11 +1,10 @@
 #include "app/ProgramWindow.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 
 #include "app/ActivationStack.h"
+#include "app/DesktopCentre.h"
 
 ProgramWindow::ProgramWindow(ActivationStack& stack, const QString& caption, QSize clientSize,
                              QWidget* parent)
@@ -38,19 +37,11 @@ bool ProgramWindow::event(QEvent* event) {
 
 void ProgramWindow::showEvent(QShowEvent* event) {
     // Sent before the window system shows the window, so it appears in its place.
-    if (!event->spontaneous()) centreOnScreen();
+    if (!event->spontaneous()) centreOnDesktop(*this);
     QDialog::showEvent(event);
 }
 
 void ProgramWindow::done(int result) {
     QDialog::done(result);
     stack_.close(*this);
-}
-
-void ProgramWindow::centreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect desktop = screen->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    move(desktop.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }

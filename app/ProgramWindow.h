@@ -36,7 +36,6 @@ class ProgramWindow : public QDialog {
 
   private:
     friend class ActivationStack;
-    void centreOnScreen();
 
     ActivationStack& stack_;
 };

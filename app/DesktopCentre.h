@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Moves a top-level window to the centre of the desktop's free area.
+void centreOnDesktop(QWidget& window);
