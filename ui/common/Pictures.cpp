@@ -1,0 +1,114 @@
+#include "ui/common/Pictures.h"
+
+#include <jpeglib.h>
+
+#include <QFile>
+#include <csetjmp>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// libjpeg reports an error by calling error_exit, which must not return: it jumps back
+// to the step that called libjpeg, with the message kept.
+struct ErrorJump {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void jumpOnError(j_common_ptr info) {
+    auto* error = reinterpret_cast<ErrorJump*>(info->err);
+    (*info->err->format_message)(info, error->message);
+    std::longjmp(error->jump, 1);
+}
+
+// Warnings (level -1) mean damaged data that libjpeg would patch over with grey.
+void jumpOnWarning(j_common_ptr info, int level) {
+    if (level < 0) jumpOnError(info);
+}
+
+// Owns the decompressor, so that it is released on every way out.
+struct Decompressor {
+    jpeg_decompress_struct info{};
+    ErrorJump error{};
+
+    Decompressor() {
+        info.err = jpeg_std_error(&error.manager);
+        error.manager.error_exit = jumpOnError;
+        error.manager.emit_message = jumpOnWarning;
+        jpeg_create_decompress(&info);
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&info); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+};
+
+// The two libjpeg steps. Only C objects live in their frames, so the long jump skips no
+// destructor; each returns false after an error.
+bool readHeader(Decompressor* d, const QByteArray* data) {
+    if (setjmp(d->error.jump)) return false;
+    jpeg_mem_src(&d->info, reinterpret_cast<const unsigned char*>(data->constData()),
+                 static_cast<unsigned long>(data->size()));
+    jpeg_read_header(&d->info, TRUE);
+    d->info.out_color_space = d->info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_start_decompress(&d->info);
+    return true;
+}
+
+bool readLines(Decompressor* d, uchar* bits, qsizetype bytesPerLine) {
+    if (setjmp(d->error.jump)) return false;
+    while (d->info.output_scanline < d->info.output_height) {
+        JSAMPROW row = bits + d->info.output_scanline * bytesPerLine;
+        jpeg_read_scanlines(&d->info, &row, 1);
+    }
+    jpeg_finish_decompress(&d->info);
+    return true;
+}
+
+std::runtime_error unreadable(const QString& what, const QString& why) {
+    return std::runtime_error(
+        QStringLiteral("Не удалось прочитать рисунок %1: %2").arg(what, why).toStdString());
+}
+
+QByteArray resourceBytes(const QString& resourcePath) {
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly)) throw unreadable(resourcePath, file.errorString());
+    return file.readAll();
+}
+
+}  // namespace
+
+QImage decodeJpeg(const QByteArray& data) {
+    Decompressor d;
+    const auto failure = [&] { return std::runtime_error(std::string(d.error.message)); };
+    if (!readHeader(&d, &data)) throw failure();
+    const bool grey = d.info.out_color_space == JCS_GRAYSCALE;
+    QImage image(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
+                 grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (image.isNull()) throw std::runtime_error("picture too large");
+    if (!readLines(&d, image.bits(), image.bytesPerLine())) throw failure();
+    return image;
+}
+
+QImage loadDrawing(const QString& resourcePath) {
+    const QByteArray data = resourceBytes(resourcePath);
+    try {
+        return decodeJpeg(data);
+    } catch (const std::runtime_error& error) {
+        throw unreadable(resourcePath, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+QImage loadPrintBitmap(const QString& resourcePath) {
+    QImage bitmap;
+    if (!bitmap.loadFromData(resourceBytes(resourcePath), "PNG")) {
+        throw unreadable(resourcePath, QStringLiteral("не PNG"));
+    }
+    const QList<QRgb> blackWhite{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    if (bitmap.format() == QImage::Format_Mono && bitmap.colorTable() == blackWhite) {
+        return bitmap;
+    }
+    return bitmap.convertToFormat(QImage::Format_Mono, blackWhite, Qt::ThresholdDither);
+}
