@@ -83,7 +83,7 @@ QPointF originFor(const QRectF& ink, Qt::Alignment align) {
 QFont letteringFont(double pixelSize) {
     QFont font(LetteringFace);
     font.setPixelSize(qRound(pixelSize));
-    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -12,7 +12,7 @@ QImage renderDrawing(const Drawing& drawing);
 // The monochrome twin of a grey drawing for print: 1 bit, colour table {black, white};
 // a pixel is black where the grey is darker than the threshold, so antialiased thin
 // lines survive.
-inline constexpr int PrintThreshold = 140;
+inline constexpr int PrintThreshold = 180;
 QImage printBitmap(const QImage& grey);
 
 }  // namespace drawings
