@@ -27,6 +27,7 @@ bool outsideWanted(Arrows arrows, double length) {
 
 // The shelf under a leader's text; returns the text's box.
 QRectF shelf(QPainter& painter, QPointF knee, const QString& markup, bool rightwards) {
+    if (markup.isEmpty()) return QRectF(knee, QSizeF());  // a leader from a frame needs none
     const double width = labelBox(painter.font(), markup).width() + 2 * TextGap;
     const double sign = rightwards ? 1 : -1;
     painter.setPen(thinPen());

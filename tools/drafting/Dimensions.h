@@ -62,9 +62,8 @@ void projectedDimension(QPainter& painter, QPointF a, QPointF b, double angle, Q
                         Arrows arrows = Arrows::Auto);
 
 // An arc of `radius` about `vertex` from angle `from` to angle `to`, with arrowheads on
-// both ends (outside the arc when it is short). The text stands beyond the arc's middle;
-// give `labelAt` and `align` to put it elsewhere (then a short thin leader is not drawn:
-// place it close to the arc).
+// both ends (outside the arc, pointing in, when it is short). The text stands beyond
+// the arc's middle, or at `labelAt` placed by `align` (no leader: put it beside the arc).
 void angleDimension(QPainter& painter, QPointF vertex, double radius, double from, double to,
                     const QString& markup);
 void angleDimension(QPainter& painter, QPointF vertex, double radius, double from, double to,
@@ -78,7 +77,8 @@ void diameterDimension(QPainter& painter, QPointF centre, double radius, double 
 
 // A leader: a thin line from `target` (with an arrowhead there, or a dot for a leader
 // ending on a surface) to `knee`, then a horizontal shelf under the text, running right
-// when the knee lies right of the target. Returns the text's box.
+// when the knee lies right of the target; with no text, no shelf (a leader from a
+// tolerance frame). Returns the text's box.
 enum class LeaderEnd { Arrow, Dot, None };
 QRectF leader(QPainter& painter, QPointF target, QPointF knee, const QString& markup,
               LeaderEnd end = LeaderEnd::Arrow);

@@ -30,8 +30,8 @@ QRectF datumMark(QPainter& painter, QPointF onSurface, QPointF outward, const QS
     const double length = std::hypot(outward.x(), outward.y());
     const QPointF out = length > 0 ? outward / length : QPointF(0, -1);
     const QPointF along(-out.y(), out.x());
-    constexpr double halfBase = 3.5;
-    constexpr double triangleHeight = 5;
+    constexpr double halfBase = 4;
+    constexpr double triangleHeight = 6;
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
