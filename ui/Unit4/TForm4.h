@@ -6,6 +6,7 @@
 #include "app/ProgramWindow.h"
 
 class QLabel;
+class PrintBitmap;
 
 // The main dimensions window: the main dimensions computed anew on every activation,
 // beside the drawing of the hob, and their sheet.
@@ -33,4 +34,5 @@ class TForm4 : public ProgramWindow {
     Program& program_;
     // LZ0, LDA0, LK, LDM0, LGM0, LPZ, LLR, LBur, LL, LD0, LDB, LHk
     std::array<QLabel*, 12> values_{};
+    PrintBitmap* Sh1 = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "print/formats.h"
 #include "ui/Unit5/ToothProfileSheet.h"
 #include "ui/common/Controls.h"
+#include "ui/common/PictureControls.h"
+#include "ui/common/Pictures.h"
 
 namespace {
 
@@ -66,8 +68,7 @@ TForm5::TForm5(Program& program, QWidget* parent)
     createRows();
     addDegreeSign(this, "Label13", 91);
     addDegreeSign(this, "Label14", 112);
-    addBevel(this, "Bevel1", QRect(2, 303, 251, 214));
-    addBevel(this, "Bevel2", QRect(261, 303, 251, 214));
+    createDrawings();
     createButtons();
 }
 
@@ -88,6 +89,19 @@ void TForm5::createRows() {
         values_[i] = addLabel(this, row.valueName, row.valueX, row.top,
                               QString::fromLatin1(row.valueName), rowFont, Navy);
     }
+}
+
+void TForm5::createDrawings() {
+    addBevel(this, "Bevel1", QRect(2, 303, 251, 214));
+    addPicture(this, "Image1", 5, 306,
+               loadDrawing(QStringLiteral(":/drawings/profile-normal.jpg")));
+    Prin1 = new PrintBitmap(this, "Prin1", 5, 306,
+                            loadPrintBitmap(QStringLiteral(":/drawings/profile-normal-print.png")));
+    addBevel(this, "Bevel2", QRect(261, 303, 251, 214));
+    addPicture(this, "Image2", 264, 306,
+               loadDrawing(QStringLiteral(":/drawings/profile-axial.jpg")));
+    Prin2 = new PrintBitmap(this, "Prin2", 264, 306,
+                            loadPrintBitmap(QStringLiteral(":/drawings/profile-axial-print.png")));
 }
 
 void TForm5::createButtons() {
@@ -126,6 +140,6 @@ void TForm5::Button2Click() {
 }
 
 void TForm5::Button4Click() {
-    printToothProfileSheet(program_.canvas(), program_.printCursor, program_.design, QImage(),
-                           QImage());
+    printToothProfileSheet(program_.canvas(), program_.printCursor, program_.design,
+                           Prin1->bitmap(), Prin2->bitmap());
 }

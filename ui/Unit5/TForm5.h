@@ -6,6 +6,7 @@
 #include "app/ProgramWindow.h"
 
 class QLabel;
+class PrintBitmap;
 
 // The tooth profile window: the profile in the normal and the axial section computed
 // anew on every activation, beside the two profile drawings, and their sheet. The
@@ -21,6 +22,7 @@ class TForm5 : public ProgramWindow {
   private:
     void createHeadings();
     void createRows();
+    void createDrawings();
     void createButtons();
 
     void Button1Click();
@@ -30,4 +32,6 @@ class TForm5 : public ProgramWindow {
     Program& program_;
     // LPn0, LSn0, Lha0, Lh0, Lra0, Lrf0, LPx0, LUr, LUl
     std::array<QLabel*, 9> values_{};
+    PrintBitmap* Prin1 = nullptr;  // the normal section
+    PrintBitmap* Prin2 = nullptr;  // the axial section
 };

@@ -75,6 +75,14 @@ TEST_F(MainDimensionsSheet, DrawingAndGammaComeBeforeTheRowFont) {
     EXPECT_EQ(frame(), expected);
 }
 
+TEST_F(MainDimensionsSheet, DrawingIsTheOneBitPrintBitmap) {
+    window.showWindow();
+    print();
+    ASSERT_EQ(sheet->copies.size(), 1u);
+    EXPECT_EQ(sheet->copies[0].bitmapSize, QSize(500, 220));
+    EXPECT_TRUE(sheet->copies[0].monochrome);
+}
+
 TEST_F(MainDimensionsSheet, RowsInCourierAndGammaInTheGreekFace) {
     window.showWindow();
     print();

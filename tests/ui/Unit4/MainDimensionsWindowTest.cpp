@@ -1,8 +1,10 @@
 // The main dimensions window driven as the user drives it.
+#include <QFrame>
 #include <utility>
 #include <vector>
 
 #include "MainDimensionsFixture.h"
+#include "ui/common/PictureControls.h"
 
 namespace {
 
@@ -74,6 +76,22 @@ TEST_F(MainDimensionsWindow, ButtonsAtTheirPlacesWithNextFirstInTabOrder) {
 
     window.showWindow();
     EXPECT_EQ(window.focusWidget(), findControl<QWidget>(window, "Button1"));
+}
+
+TEST_F(MainDimensionsWindow, DrawingOnScreenAndItsPrintBitmapHidden) {
+    window.showWindow();
+    QLabel* image = findControl<QLabel>(window, "Image1");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->geometry(), QRect(7, 293, 500, 220));
+    EXPECT_EQ(image->pixmap().size(), QSize(500, 220));
+    EXPECT_TRUE(image->isVisible());
+    EXPECT_EQ(findControl<QFrame>(window, "Bevel1")->geometry(), QRect(4, 289, 507, 227));
+
+    auto* bitmap = findControl<PrintBitmap>(window, "Sh1");
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_FALSE(bitmap->isVisible());
+    EXPECT_EQ(bitmap->bitmap().size(), QSize(500, 220));
+    EXPECT_EQ(bitmap->bitmap().depth(), 1);
 }
 
 struct ShownDesign {

@@ -80,6 +80,16 @@ TEST_F(ToothProfileSheet, FontsAndDrawingsInTheOrderOfTheSteps) {
     EXPECT_EQ(frame(), expected);
 }
 
+TEST_F(ToothProfileSheet, DrawingsAreTheOneBitPrintBitmaps) {
+    window.showWindow();
+    print();
+    ASSERT_EQ(sheet->copies.size(), 2u);
+    for (const print::RecordingCanvas::Copy& copy : sheet->copies) {
+        EXPECT_EQ(copy.bitmapSize, QSize(245, 208));
+        EXPECT_TRUE(copy.monochrome);
+    }
+}
+
 TEST_F(ToothProfileSheet, GreekLettersInTheGreekFaceRowsInCourier) {
     window.showWindow();
     print();

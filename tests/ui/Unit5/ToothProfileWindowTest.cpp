@@ -1,8 +1,10 @@
 // The tooth profile window driven as the user drives it.
+#include <QFrame>
 #include <utility>
 #include <vector>
 
 #include "ToothProfileFixture.h"
+#include "ui/common/PictureControls.h"
 
 namespace {
 
@@ -67,6 +69,28 @@ TEST_F(ToothProfileWindow, ButtonsAtTheirPlacesInTabOrder) {
     }
     const std::vector<QString> order = {"Button1", "Button2", "Button4"};
     EXPECT_EQ(tabOrder(window, "Button1"), order);
+}
+
+TEST_F(ToothProfileWindow, DrawingsOnScreenAndTheirPrintBitmapsHidden) {
+    window.showWindow();
+    const std::vector<PlacedText> drawings = {{"Image1", 5, 306, "Prin1"},
+                                              {"Image2", 264, 306, "Prin2"}};
+    for (const PlacedText& drawing : drawings) {
+        SCOPED_TRACE(drawing.name);
+        QLabel* image = findControl<QLabel>(window, drawing.name);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->geometry(), QRect(drawing.x, drawing.y, 245, 208));
+        EXPECT_EQ(image->pixmap().size(), QSize(245, 208));
+        EXPECT_TRUE(image->isVisible());
+
+        auto* bitmap = findControl<PrintBitmap>(window, drawing.text);
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_FALSE(bitmap->isVisible());
+        EXPECT_EQ(bitmap->bitmap().size(), QSize(245, 208));
+        EXPECT_EQ(bitmap->bitmap().depth(), 1);
+    }
+    EXPECT_EQ(findControl<QFrame>(window, "Bevel1")->geometry(), QRect(2, 303, 251, 214));
+    EXPECT_EQ(findControl<QFrame>(window, "Bevel2")->geometry(), QRect(261, 303, 251, 214));
 }
 
 struct ShownProfile {
