@@ -1,5 +1,6 @@
 // The main dimensions sheet as printed from the window.
 #include "MainDimensionsFixture.h"
+#include "app/MessageBoxRecorder.h"
 
 namespace {
 
@@ -102,6 +103,15 @@ TEST_F(MainDimensionsSheet, SecondPrintoutIsTheSamePage) {
     const QStringList first = sheet->log;
     print();
     EXPECT_EQ(sheet->log.mid(first.size()), first);
+}
+
+TEST_F(MainDimensionsSheet, PrinterErrorReachesTheErrorBoxAndTheWindowStays) {
+    window.showWindow();
+    program.printer = std::make_unique<FailingPrinter>();
+    MessageBoxRecorder boxes;
+    print();
+    EXPECT_EQ(boxes.errors(), QStringList{QStringLiteral("Printer is not ready.")});
+    EXPECT_TRUE(window.isVisible());
 }
 
 }  // namespace

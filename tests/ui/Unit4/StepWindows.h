@@ -7,8 +7,10 @@
 #include <QTest>
 #include <QWidget>
 #include <ostream>
+#include <stdexcept>
 
 #include "design/HobDesign.h"
+#include "print/RecordingCanvas.h"
 
 // The inputs of a design as the input and hob type windows leave them in the record.
 struct StepInput {
@@ -70,3 +72,9 @@ inline std::vector<QString> tabOrder(QWidget& window, const char* first) {
     } while (widget != start);
     return order;
 }
+
+// A printer whose job fails when the page is sent.
+class FailingPrinter : public print::RecordingCanvas {
+  public:
+    void endDoc() override { throw std::runtime_error("Printer is not ready"); }
+};

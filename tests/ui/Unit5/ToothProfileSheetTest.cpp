@@ -1,5 +1,6 @@
 // The tooth profile sheet as printed from the window.
 #include "ToothProfileFixture.h"
+#include "app/MessageBoxRecorder.h"
 
 namespace {
 
@@ -108,6 +109,15 @@ TEST_F(ToothProfileSheet, SecondPrintoutIsTheSamePage) {
     const QStringList first = sheet->log;
     print();
     EXPECT_EQ(sheet->log.mid(first.size()), first);
+}
+
+TEST_F(ToothProfileSheet, PrinterErrorReachesTheErrorBoxAndTheWindowStays) {
+    window.showWindow();
+    program.printer = std::make_unique<FailingPrinter>();
+    MessageBoxRecorder boxes;
+    print();
+    EXPECT_EQ(boxes.errors(), QStringList{QStringLiteral("Printer is not ready.")});
+    EXPECT_TRUE(window.isVisible());
 }
 
 }  // namespace
