@@ -109,6 +109,7 @@ void TForm4::createButtons() {
 
 void TForm4::formActivate() {
     design::HobDesign& record = program_.design;
+    // A cancelled chain closes the window; the calculation still runs, unseen.
     if (record.CancelMark == design::CancelChain) closeWindow();
     design::CalculateMainDimensions(record);
     const std::array<QString, 12> texts = valueTexts(record);

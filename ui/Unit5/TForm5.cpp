@@ -124,6 +124,7 @@ void TForm5::createButtons() {
 
 void TForm5::formActivate() {
     design::HobDesign& record = program_.design;
+    // A cancelled chain closes the window; the calculation still runs, unseen.
     if (record.CancelMark == design::CancelChain) closeWindow();
     design::CalculateToothProfile(record);
     const std::array<QString, 9> texts = valueTexts(record);
