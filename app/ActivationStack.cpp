@@ -1,12 +1,16 @@
 #include "app/ActivationStack.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <algorithm>
 
 #include "app/Handlers.h"
 #include "app/ProgramWindow.h"
 
-ActivationStack::ActivationStack(QObject* parent) : QObject(parent) {}
+ActivationStack::ActivationStack(QObject* parent) : QObject(parent) {
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->installEventFilter(this);
+}
 
 void ActivationStack::show(ProgramWindow& window) {
     remove(window);
@@ -28,19 +32,16 @@ void ActivationStack::platformActivated(ProgramWindow& window) {
 }
 
 void ActivationStack::windowSystemActivated(ProgramWindow& window) {
-    if (!holds(window)) return;  // a hidden window, or one shown outside the order
-    if (&window == active()) {
-        requested_ = nullptr;
+    const auto asked = std::find(pending_.begin(), pending_.end(), &window);
+    if (asked != pending_.end()) {
+        // Requests carried out in order: the ones before it were dropped.
+        pending_.erase(pending_.begin(), asked + 1);
+        if (pending_.empty() && &window != active() && active() != nullptr) {
+            requestPlatformActivation(*active());
+        }
         return;
     }
-    if (requested_ != nullptr) {
-        // Asked once more only: a window system that refuses the request would
-        // otherwise swallow every click on another window.
-        ProgramWindow* wanted = requested_;
-        requested_ = nullptr;
-        wanted->activateWindow();
-        return;
-    }
+    if (!pending_.empty() || !holds(window) || &window == active()) return;
     platformActivated(window);
 }
 
@@ -61,7 +62,9 @@ void ActivationStack::remove(const ProgramWindow& window) {
     std::erase_if(order_, [&window](const QPointer<ProgramWindow>& shown) {
         return shown.isNull() || shown == &window;
     });
-    if (requested_ == &window) requested_ = nullptr;
+    std::erase_if(pending_, [&window](const QPointer<ProgramWindow>& asked) {
+        return asked.isNull() || asked == &window;
+    });
 }
 
 void ActivationStack::activateTopmost() {
@@ -81,10 +84,15 @@ void ActivationStack::activateTopmost() {
 
 void ActivationStack::requestPlatformActivation(ProgramWindow& window) {
     // An already active window gets no new activation from the window system.
-    if (QApplication::activeWindow() == &window) {
-        requested_ = nullptr;
-        return;
-    }
-    requested_ = &window;
+    if (window.isActiveWindow()) return;
+    pending_.emplace_back(&window);
     window.activateWindow();
+}
+
+bool ActivationStack::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && active() != nullptr) {
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->isModal()) requestPlatformActivation(*active());
+    }
+    return false;
 }

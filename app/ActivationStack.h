@@ -28,16 +28,23 @@ class ActivationStack : public QObject {
     // The user activated `window` through the window system (a click on it): when it
     // is shown and not the active window, it goes on top and its activation work runs.
     void platformActivated(ProgramWindow& window);
-    // The window system reported `window` active (QEvent::WindowActivate). Until it
-    // reports the window the program asked for, it is catching up or has made a choice
-    // of its own after a hide; the program's active window is then asked for again.
-    // Otherwise this is a click: platformActivated.
+    // The window system reported `window` active (QEvent::WindowActivate). While it has
+    // not yet carried out every activation the program asked of it, a report is the
+    // window system catching up, or a choice of its own after a hide, and runs nothing;
+    // the program's active window is asked for again when a late request leaves another
+    // window active. Otherwise the report is a click: platformActivated.
     void windowSystemActivated(ProgramWindow& window);
     // The window removed for good (program end).
     void forget(ProgramWindow& window);
 
     // The window the program regards as active, nullptr when none is shown.
     ProgramWindow* active() const;
+
+  protected:
+    // A modal window outside the order (a message box, the About box) that hides gives
+    // the activation back to the program's active window, whatever the window system
+    // would choose.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool holds(const ProgramWindow& window) const;
@@ -47,6 +54,8 @@ class ActivationStack : public QObject {
 
     std::vector<QPointer<ProgramWindow>> order_;  // last active at the back
     QPointer<ProgramWindow> activated_;           // the window whose activation work ran last
-    QPointer<ProgramWindow> requested_;           // asked of the window system, not yet reported
+    // Activations asked of the window system and not yet reported, oldest first; only
+    // of shown windows, since a hidden one is never reported.
+    std::vector<QPointer<ProgramWindow>> pending_;
     bool activating_ = false;
 };

@@ -117,15 +117,20 @@ TEST_F(ActivationOrder, AWindowSystemChoiceAfterAHideGivesWayToTheProgramsOrder)
 
 TEST_F(ActivationOrder, AMessageBoxTriggersNoActivation) {
     showInTurn({&menu, &form3});
-    const bool answered = answerModal([] { showWarning("Проверка"); },
-                                      [](QWidget& box) {
-                                          auto& message = dynamic_cast<QMessageBox&>(box);
-                                          message.button(QMessageBox::Ok)->click();
-                                      });
+    const bool answered =
+        answerModal([] { showWarning("Проверка"); },
+                    [](QWidget& box) {
+                        // The box takes the activation from the window.
+                        ASSERT_TRUE(QTest::qWaitFor([&] { return box.isActiveWindow(); }));
+                        auto& message = dynamic_cast<QMessageBox&>(box);
+                        message.button(QMessageBox::Ok)->click();
+                    });
     ASSERT_TRUE(answered);
-    // A window manager gives the activation back to the window under the box.
+    // The window under the box gets the activation back, also where the window system
+    // would leave no window active, and a window manager's own choice changes nothing.
+    windowSystemActivates(menu);
+    settle();
     windowSystemActivates(form3);
-    QApplication::processEvents();
     EXPECT_TRUE(journal.isEmpty());
     EXPECT_EQ(stack.active(), &form3);
 }

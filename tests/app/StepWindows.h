@@ -44,10 +44,13 @@ class StepWindowsTest : public ::testing::Test {
   protected:
     ~StepWindowsTest() override { QApplication::processEvents(); }
 
-    // Shows the windows one over the other and lets the window system catch up.
+    // Shows the windows one over the other, at the pace of a user: the window system
+    // catches up with each before the next.
     void showInTurn(std::initializer_list<StepWindow*> windows) {
-        for (StepWindow* window : windows) window->showWindow();
-        settle();
+        for (StepWindow* window : windows) {
+            window->showWindow();
+            settle();
+        }
         journal.clear();
     }
     // Waits until the window system has made the program's active window its own.
