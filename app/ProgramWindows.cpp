@@ -2,6 +2,22 @@
 
 #include "app/Program.h"
 
-ProgramWindows::ProgramWindows(Program& program) : form1(program), form6(program) {
+ProgramWindows::ProgramWindows(Program& program)
+    : form1(program),
+      form2(program),
+      form3(program),
+      form4(program),
+      form5(program),
+      form6(program),
+      form8(program),
+      form7(program) {
+    QObject::connect(&form1, &TForm1::inputRequested, &form2, &ProgramWindow::showWindow);
+    QObject::connect(&form2, &TForm2::inputConfirmed, &form1,
+                     [this] { form1.setDesignStepsEnabled(true); });
+    QObject::connect(&form1, &TForm1::designRequested, &form3, &ProgramWindow::showWindow);
+    QObject::connect(&form1, &TForm1::tolerancesRequested, &form8, &ProgramWindow::showWindow);
     QObject::connect(&form1, &TForm1::aboutRequested, &form6, &TForm6::showModalWindow);
+    QObject::connect(&form3, &TForm3::mainDimensionsRequested, &form4, &ProgramWindow::showWindow);
+    QObject::connect(&form3, &TForm3::roughnessRequested, &form7, &ProgramWindow::showWindow);
+    QObject::connect(&form4, &TForm4::toothProfileRequested, &form5, &ProgramWindow::showWindow);
 }
