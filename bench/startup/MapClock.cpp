@@ -1,0 +1,133 @@
+// Starts a program on the X server of $DISPLAY and prints, on one line, the milliseconds from
+// just before its exec to the MapNotify of its first top-level window, and its peak resident
+// memory (VmHWM, kB) read right then. The program is killed afterwards.
+//
+//   bench_map_clock <program> [arguments...]
+//
+// The root window's substructure events are selected before the start, so no map can be
+// missed; with no window manager a top-level map arrives there directly. The window's
+// _NET_WM_PID tells it from a window of another client.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto MapTimeout = std::chrono::seconds(30);
+
+template <typename T>
+using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
+
+[[noreturn]] void fail(const std::string& message) {
+    std::fprintf(stderr, "bench_map_clock: %s\n", message.c_str());
+    std::exit(1);
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    XcbReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name),
+                              nullptr),
+        &std::free);
+    if (!reply) fail(std::string("no atom ") + name);
+    return reply->atom;
+}
+
+std::optional<pid_t> windowPid(xcb_connection_t* connection, xcb_window_t window,
+                               xcb_atom_t pidAtom) {
+    XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+            nullptr),
+        &std::free);
+    if (!reply || xcb_get_property_value_length(reply.get()) != 4) return std::nullopt;
+    return static_cast<pid_t>(*static_cast<uint32_t*>(xcb_get_property_value(reply.get())));
+}
+
+long peakResidentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    fail("no VmHWM for process " + std::to_string(pid));
+}
+
+void stop(pid_t pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+pid_t start(char** argv) {
+    const pid_t pid = fork();
+    if (pid < 0) fail("fork failed");
+    if (pid == 0) {
+        execvp(argv[0], argv);
+        std::perror(argv[0]);
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits for the map of a top-level window of the process; returns the moment it arrived.
+Clock::time_point awaitMap(xcb_connection_t* connection, pid_t pid, xcb_atom_t pidAtom,
+                           Clock::time_point started) {
+    pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (Clock::now() - started < MapTimeout) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            const auto arrived = Clock::now();
+            const bool isMap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            const bool candidate = isMap && !map->override_redirect;
+            const xcb_window_t window = map->window;
+            std::free(event);
+            if (candidate && windowPid(connection, window, pidAtom) == pid) return arrived;
+        }
+        if (xcb_connection_has_error(connection)) fail("lost the X server");
+        if (waitpid(pid, nullptr, WNOHANG) == pid) fail("the program ended before its map");
+        poll(&watched, 1, 100);
+    }
+    stop(pid);
+    fail("no window mapped within 30 s");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) fail("usage: bench_map_clock <program> [arguments...]");
+
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) fail("cannot connect to $DISPLAY");
+    fcntl(xcb_get_file_descriptor(connection), F_SETFD, FD_CLOEXEC);
+    const xcb_atom_t pidAtom = internAtom(connection, "_NET_WM_PID");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_void_cookie_t selected =
+        xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask);
+    if (xcb_generic_error_t* error = xcb_request_check(connection, selected)) {
+        std::free(error);
+        fail("cannot watch the root window");
+    }
+
+    const auto started = Clock::now();
+    const pid_t pid = start(argv + 1);
+    const auto mapped = awaitMap(connection, pid, pidAtom, started);
+    const long peakKb = peakResidentKb(pid);
+    stop(pid);
+    xcb_disconnect(connection);
+
+    const double ms = std::chrono::duration<double, std::milli>(mapped - started).count();
+    std::printf("%.1f %ld\n", ms, peakKb);
+    return 0;
+}

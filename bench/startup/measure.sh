@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Start-up time (from exec to the main window's map on the X server) and peak resident memory
+# at that moment, of the program against a bare Qt program with one comparable window.
+# Runs both alternately on a private Xvfb and prints median, quartiles and range of each,
+# and the ratio of the medians.
+#
+#   bench/startup/measure.sh [build-dir] [runs]     (defaults: build/release, 20)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+readonly build=${1:-build/release}
+readonly runs=${2:-20}
+readonly goal=1.3
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target hob-calculator bench_bare_window bench_map_clock >/dev/null
+readonly clock=$build/bench/startup/bench_map_clock
+readonly program=$build/app/hob-calculator
+readonly bare=$build/bench/startup/bench_bare_window
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null; then
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -displayfd picks a free display and writes its number once the server accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+  sleep 0.1
+done
+[[ -s $work/display ]] || { echo "Xvfb gave no display number" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+
+measure() { "$clock" "$1" 2>>"$work/errors.log" || { cat "$work/errors.log" >&2; exit 1; }; }
+
+# One unrecorded start each fills the page cache and fontconfig's cache.
+measure "$program" >/dev/null
+measure "$bare" >/dev/null
+for _ in $(seq "$runs"); do
+  measure "$program" >>"$work/program"
+  measure "$bare" >>"$work/bare"
+done
+
+# Column $1 of file $2: median, first and third quartile, minimum and maximum.
+summary() {
+  cut -d' ' -f"$1" "$2" | sort -g | awk '
+    { v[NR] = $1 }
+    function at(q,  i, f) { i = 1 + q * (NR - 1); f = int(i); return v[f] + (i - f) * (v[f + 1 < NR ? f + 1 : NR] - v[f]) }
+    END { printf "%.1f %.1f %.1f %.1f %.1f\n", at(0.5), at(0.25), at(0.75), v[1], v[NR] }'
+}
+
+report() {  # title, column, unit
+  read -r pm pq1 pq3 plo phi < <(summary "$2" "$work/program")
+  read -r bm bq1 bq3 blo bhi < <(summary "$2" "$work/bare")
+  local ratio
+  ratio=$(awk -v a="$pm" -v b="$bm" 'BEGIN { printf "%.2f", a / b }')
+  printf '%s (%s, %d runs each)\n' "$1" "$3" "$runs"
+  printf '  hob-calculator     median %9s  quartiles %s-%s  range %s-%s\n' "$pm" "$pq1" "$pq3" "$plo" "$phi"
+  printf '  bench_bare_window  median %9s  quartiles %s-%s  range %s-%s\n' "$bm" "$bq1" "$bq3" "$blo" "$bhi"
+  printf '  ratio of medians   %s (goal within %s)\n' "$ratio" "$goal"
+}
+
+report "Start-up to the main window's map" 1 ms
+report "Peak resident memory at the map" 2 kB
