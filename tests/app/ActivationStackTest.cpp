@@ -94,6 +94,15 @@ TEST_F(ActivationOrder, AClickOnALowerWindowMovesItToTheTopAndRunsItsActivation)
     EXPECT_EQ(journal, QStringList({"menu", "form3"}));
 }
 
+TEST_F(ActivationOrder, AClickCountsAfterTheActiveWindowWasShownAgain) {
+    showInTurn({&menu, &form3});
+    // Already active: the window system has nothing to report for it.
+    form3.showWindow();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal.size() == 2; }));
+    EXPECT_EQ(journal, QStringList({"form3", "menu"}));
+}
+
 TEST_F(ActivationOrder, ActivationsOfTheActiveWindowOrOfAHiddenOneRunNothing) {
     showInTurn({&menu, &form3, &form4});
     form4.closeWindow();
