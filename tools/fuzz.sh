@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets of the core with clang and runs each of them, side by side,
 # for a bounded time (60 seconds unless given) from the committed seeds in fuzz/corpus/.
 # A broken invariant or a sanitizer report fails the run; its input is kept in
-# build/fuzz/findings/ and belongs in the seeds, with a regression test of it.
+# build/fuzz/findings/. Copy it into fuzz/corpus/<target>/ under a name saying what it is:
+# the test test_seeds_<target> replays every seed there, so it becomes a regression test.
 # Usage: tools/fuzz.sh [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
