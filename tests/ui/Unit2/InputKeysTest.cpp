@@ -211,10 +211,10 @@ TEST_F(InputKeys, APastedToothTextThatIsNoNumberStopsEveryKey) {
     program.design.Zk = 33;
     paste("EdZk", "12а");
     control<QWidget>("EdZk")->setFocus();
-    for (const auto& [k, character] :
+    for (const auto& typed :
          std::vector<std::pair<Qt::Key, QString>>{{Qt::Key_3, "3"}, {Qt::Key_Backspace, "\b"}}) {
-        SCOPED_TRACE(k);
-        const std::vector<ShownBox> boxes = answerBoxes([&] { key(k, character); });
+        SCOPED_TRACE(typed.first);
+        const std::vector<ShownBox> boxes = answerBoxes([&] { key(typed.first, typed.second); });
         EXPECT_EQ(boxes, std::vector<ShownBox>{error("'12а' is not a valid integer value.")});
         EXPECT_EQ(text("EdZk"), "12а");
     }
