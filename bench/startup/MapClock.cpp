@@ -1,16 +1,20 @@
 // Starts a program on the X server of $DISPLAY and prints, on one line, the milliseconds from
-// just before its exec to the MapNotify of its first top-level window, and its peak resident
-// memory (VmHWM, kB) read right then. The program is killed afterwards.
+// just before its exec to the MapNotify of its first top-level window and to the first frame
+// painted in that window, and its peak resident memory (VmHWM, kB) read at each of the two
+// moments. The program is killed afterwards.
 //
 //   bench_map_clock <program> [arguments...]
 //
 // The root window's substructure events are selected before the start, so no map can be
 // missed; with no window manager a top-level map arrives there directly. The window's
-// _NET_WM_PID tells it from a window of another client.
+// _NET_WM_PID tells it from a window of another client. The server must have a black root
+// (Xvfb -br): Qt's windows have no background of their own, so the window stays black until
+// the program's first frame reaches it, which a one-pixel read of its corner sees.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -80,9 +84,14 @@ pid_t start(char** argv) {
     return pid;
 }
 
-// Waits for the map of a top-level window of the process; returns the moment it arrived.
-Clock::time_point awaitMap(xcb_connection_t* connection, pid_t pid, xcb_atom_t pidAtom,
-                           Clock::time_point started) {
+struct Mapped {
+    xcb_window_t window;
+    Clock::time_point at;
+};
+
+// Waits for the map of a top-level window of the process.
+Mapped awaitMap(xcb_connection_t* connection, pid_t pid, xcb_atom_t pidAtom,
+                Clock::time_point started) {
     pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
     while (Clock::now() - started < MapTimeout) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
@@ -92,7 +101,8 @@ Clock::time_point awaitMap(xcb_connection_t* connection, pid_t pid, xcb_atom_t p
             const bool candidate = isMap && !map->override_redirect;
             const xcb_window_t window = map->window;
             std::free(event);
-            if (candidate && windowPid(connection, window, pidAtom) == pid) return arrived;
+            if (candidate && windowPid(connection, window, pidAtom) == pid)
+                return {window, arrived};
         }
         if (xcb_connection_has_error(connection)) fail("lost the X server");
         if (waitpid(pid, nullptr, WNOHANG) == pid) fail("the program ended before its map");
@@ -100,6 +110,35 @@ Clock::time_point awaitMap(xcb_connection_t* connection, pid_t pid, xcb_atom_t p
     }
     stop(pid);
     fail("no window mapped within 30 s");
+}
+
+bool cornerPainted(xcb_connection_t* connection, xcb_window_t window) {
+    XcbReply<xcb_get_image_reply_t> reply(
+        xcb_get_image_reply(
+            connection,
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 1, 1, 1, 1, 0x00ffffff),
+            nullptr),
+        &std::free);
+    if (!reply) return false;
+    const uint8_t* pixel = xcb_get_image_data(reply.get());
+    const int length = xcb_get_image_data_length(reply.get());
+    for (int i = 0; i < length; ++i) {
+        if (pixel[i] != 0) return true;
+    }
+    return false;
+}
+
+// Reads the window's corner pixel every half millisecond until it is no longer black.
+Clock::time_point awaitFirstFrame(xcb_connection_t* connection, pid_t pid, xcb_window_t window,
+                                  Clock::time_point started) {
+    const timespec pause{0, 500'000};
+    while (Clock::now() - started < MapTimeout) {
+        if (cornerPainted(connection, window)) return Clock::now();
+        if (xcb_connection_has_error(connection)) fail("lost the X server");
+        nanosleep(&pause, nullptr);
+    }
+    stop(pid);
+    fail("the window stayed black for 30 s; is the root black (Xvfb -br)?");
 }
 
 }  // namespace
@@ -122,12 +161,16 @@ int main(int argc, char** argv) {
 
     const auto started = Clock::now();
     const pid_t pid = start(argv + 1);
-    const auto mapped = awaitMap(connection, pid, pidAtom, started);
-    const long peakKb = peakResidentKb(pid);
+    const Mapped mapped = awaitMap(connection, pid, pidAtom, started);
+    const long peakAtMapKb = peakResidentKb(pid);
+    const auto painted = awaitFirstFrame(connection, pid, mapped.window, started);
+    const long peakAtFrameKb = peakResidentKb(pid);
     stop(pid);
     xcb_disconnect(connection);
 
-    const double ms = std::chrono::duration<double, std::milli>(mapped - started).count();
-    std::printf("%.1f %ld\n", ms, peakKb);
+    const auto ms = [&](Clock::time_point at) {
+        return std::chrono::duration<double, std::milli>(at - started).count();
+    };
+    std::printf("%.1f %.1f %ld %ld\n", ms(mapped.at), ms(painted), peakAtMapKb, peakAtFrameKb);
     return 0;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Start-up time (from exec to the main window's map on the X server) and peak resident memory
-# at that moment, of the program against a bare Qt program with one comparable window.
-# Runs both alternately on a private Xvfb and prints median, quartiles and range of each,
-# and the ratio of the medians.
+# Start-up time (from exec to the main window's map on the X server, and to its first painted
+# frame) and peak resident memory at those two moments, of the program against a bare Qt
+# program with one comparable window. Runs both alternately on a private Xvfb and prints
+# median, quartiles and range of each figure, and the ratio of the medians.
 #
 #   bench/startup/measure.sh [build-dir] [runs]     (defaults: build/release, 20)
 set -euo pipefail
@@ -28,8 +28,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display and writes its number once the server accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -displayfd picks a free display and writes its number once the server accepts clients;
+# -br makes the root black, so the clock sees when the window's first frame arrives.
+Xvfb -br -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s $work/display ]] && break
@@ -49,17 +50,17 @@ for _ in $(seq "$runs"); do
   measure "$bare" >>"$work/bare"
 done
 
-# Column $1 of file $2: median, first and third quartile, minimum and maximum.
+# Column $1 of file $2 with format $3: median, first and third quartile, minimum and maximum.
 summary() {
-  cut -d' ' -f"$1" "$2" | sort -g | awk '
+  cut -d' ' -f"$1" "$2" | sort -g | awk -v f="$3" '
     { v[NR] = $1 }
-    function at(q,  i, f) { i = 1 + q * (NR - 1); f = int(i); return v[f] + (i - f) * (v[f + 1 < NR ? f + 1 : NR] - v[f]) }
-    END { printf "%.1f %.1f %.1f %.1f %.1f\n", at(0.5), at(0.25), at(0.75), v[1], v[NR] }'
+    function at(q,  i, k) { i = 1 + q * (NR - 1); k = int(i); return v[k] + (i - k) * (v[k + 1 < NR ? k + 1 : NR] - v[k]) }
+    END { printf f " " f " " f " " f " " f "\n", at(0.5), at(0.25), at(0.75), v[1], v[NR] }'
 }
 
-report() {  # title, column, unit
-  read -r pm pq1 pq3 plo phi < <(summary "$2" "$work/program")
-  read -r bm bq1 bq3 blo bhi < <(summary "$2" "$work/bare")
+report() {  # title, column, unit, number format
+  read -r pm pq1 pq3 plo phi < <(summary "$2" "$work/program" "$4")
+  read -r bm bq1 bq3 blo bhi < <(summary "$2" "$work/bare" "$4")
   local ratio
   ratio=$(awk -v a="$pm" -v b="$bm" 'BEGIN { printf "%.2f", a / b }')
   printf '%s (%s, %d runs each)\n' "$1" "$3" "$runs"
@@ -68,5 +69,8 @@ report() {  # title, column, unit
   printf '  ratio of medians   %s (goal within %s)\n' "$ratio" "$goal"
 }
 
-report "Start-up to the main window's map" 1 ms
-report "Peak resident memory at the map" 2 kB
+# The clock's columns: ms to the map, ms to the first frame, peak kB at each.
+report "Start-up to the main window's map" 1 ms %.1f
+report "Start-up to the main window's first frame" 2 ms %.1f
+report "Peak resident memory at the map" 3 kB %.0f
+report "Peak resident memory at the first frame" 4 kB %.0f
