@@ -1,5 +1,7 @@
 #include "drafting/Graphs.h"
 
+#include <cmath>
+
 #include "drafting/Dimensions.h"
 #include "drafting/Lettering.h"
 #include "drafting/Pens.h"
@@ -15,13 +17,14 @@ constexpr double DotRadius = 1.6;
 
 }  // namespace
 
+// Whole coordinates fall on pixel centres, so thin level lines at the readings stay sharp.
 double Graph::x(double position) const {
     const double step = plot.width() / count;
-    return plot.left() + (position - 0.5) * step;
+    return std::round(plot.left() + (position - 0.5) * step);
 }
 
 double Graph::y(double reading) const {
-    return plot.bottom() - (reading - low) / (high - low) * plot.height();
+    return std::round(plot.bottom() - (reading - low) / (high - low) * plot.height());
 }
 
 void graphAxes(QPainter& painter, const Graph& graph, const QList<int>& numbered,

@@ -31,7 +31,8 @@ void graphAxes(QPainter& painter, const Graph& graph, const QList<int>& numbered
 // The readings of positions 1, 2, ... joined by a thick line, each marked with a dot.
 void graphCurve(QPainter& painter, const Graph& graph, const QList<double>& readings);
 
-// The readings of positions 1, 2, ... as thick upright bars standing on the horizontal axis.
+// The readings of positions 1, 2, ... as thick upright bars standing on the horizontal axis;
+// a whole `barWidth` keeps their edges sharp.
 void graphBars(QPainter& painter, const Graph& graph, const QList<double>& readings,
                double barWidth = 4);
 

@@ -83,7 +83,7 @@ void drawHelixThreeTurns(QPainter& p) {
         r << 7 + 3.5 * std::sin(2 * M_PI * i / (turns * teeth)) + TurnReadings[i % teeth] / 4 - 1.5;
     }
     const Graph graph = chartOf(r.size());
-    drawSpreadChart(p, graph, r, {1, 10, 20, 30}, 2.2, QStringLiteral("f_{h30}"));
+    drawSpreadChart(p, graph, r, {1, 10, 20, 30}, 2, QStringLiteral("f_{h30}"));
     for (int turn = 0; turn < turns; ++turn) {
         const double middle = graph.x(turn * teeth + (teeth + 1) / 2.0);
         drawLabel(p, {middle, Plot.top() - 2}, QString::number(turn + 1) + QStringLiteral("-й"),
