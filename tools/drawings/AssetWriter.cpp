@@ -1,6 +1,7 @@
 #include "drawings/AssetWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 #include "drawings/JpegWriter.h"
@@ -18,6 +19,10 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 void writeDrawingFiles(const drawings::Drawing& drawing, const QDir& folder) {
+    // A drawing named "tolerance/Image1" goes into a subfolder of the output folder; a
+    // missing output folder is still an error.
+    const QString subfolder = QFileInfo(drawing.name).path();
+    if (subfolder != QStringLiteral(".") && folder.exists()) folder.mkpath(subfolder);
     const QImage grey = drawings::renderDrawing(drawing);
     writeFile(folder.filePath(drawings::screenFileName(drawing)), drawings::encodeGreyJpeg(grey));
     if (!drawing.printTwin) return;
