@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <exception>
 #include <memory>
+#include <optional>
 
 #include "app/Fonts.h"
 #include "app/MessageBoxes.h"
@@ -16,7 +18,16 @@ int main(int argc, char** argv) {
 
     Program program;
     program.printer = std::make_unique<print::PrinterCanvas>();
-    ProgramWindows windows(program);
+    // A window that cannot be built (a damaged drawing) is a start-up error the user
+    // sees, not a crash.
+    std::optional<ProgramWindows> created;
+    try {
+        created.emplace(program);
+    } catch (const std::exception& error) {
+        showError(QString::fromUtf8(error.what()));
+        return 1;
+    }
+    ProgramWindows& windows = *created;
     QObject::connect(&windows.form1, &TForm1::programEnded, &application, &QApplication::quit);
 
     windows.form1.showWindow();
