@@ -19,6 +19,9 @@ struct Drawing {
 // The drawings of each group, one file per group.
 std::vector<Drawing> hobDrawings();
 std::vector<Drawing> profileDrawings();
+std::vector<Drawing> axialToleranceDrawings();  // tolerances 11 to 17: the sections
+std::vector<Drawing> axialDeviationCharts();    // tolerances 13 to 17: the bar charts
+std::vector<Drawing> toleranceDrawingsOfParameters1To10();
 
 // Every drawing of the program, in the order of the groups.
 const std::vector<Drawing>& registeredDrawings();

@@ -5,7 +5,8 @@ namespace drawings {
 const std::vector<Drawing>& registeredDrawings() {
     static const std::vector<Drawing> all = [] {
         std::vector<Drawing> list;
-        for (auto group : {hobDrawings, profileDrawings}) {
+        for (auto group : {hobDrawings, profileDrawings, axialToleranceDrawings,
+                           axialDeviationCharts, toleranceDrawingsOfParameters1To10}) {
             for (Drawing& drawing : group()) list.push_back(std::move(drawing));
         }
         return list;
