@@ -16,7 +16,8 @@ namespace {
 using namespace drafting;
 
 constexpr double FlankAngle = 20;  // of the flanks from the upright, degrees
-const double FlankSlope = std::tan(FlankAngle * M_PI / 180);
+const double FlankRadians = FlankAngle * M_PI / 180;
+const double FlankSlope = std::tan(FlankRadians);
 
 // A row of teeth of the thread as an axial section or a side view shows them.
 struct ToothRow {
@@ -189,11 +190,12 @@ void drawThreeLeads(QPainter& p) {
 
 // Tolerances 16 and 17: the line of action, square to the right flanks, crosses them
 // one base pitch apart.
-const QPointF ActionWay(std::cos(FlankAngle* M_PI / 180), -std::sin(FlankAngle* M_PI / 180));
+const QPointF ActionWay(std::cos(FlankRadians), -std::sin(FlankRadians));
 
 // Where the line of action through `start` crosses the right flank of tooth i.
 QPointF actionCrossing(const ToothRow& row, QPointF start, int i) {
-    // The flank's points are r(y) = rightFlank(i, y); solve start + t * way on it.
+    // The point start + t * ActionWay whose offset from the flank's pitch point is square
+    // to the flank's normal.
     const QPointF onFlank = row.rightPitchPoint(i);
     const QPointF flankWay(FlankSlope, 1);  // down the flank per px of height
     const QPointF normal(-flankWay.y(), flankWay.x());
