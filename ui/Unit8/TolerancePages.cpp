@@ -5,6 +5,8 @@
 
 #include "app/Fonts.h"
 #include "ui/common/Controls.h"
+#include "ui/common/PictureControls.h"
+#include "ui/common/Pictures.h"
 
 namespace {
 
@@ -98,9 +100,9 @@ const QFont& titleFont() {
 // A drawing frame: the picture in its lowered bevel, 3 pixels in.
 void addDrawing(QWidget* page, const char* picture, int left) {
     addBevel(page, "Bevel", QRect(left, 39, 206, 123));
-    auto* image = new QLabel(page);
-    image->setObjectName(QString::fromLatin1(picture));
-    image->setGeometry(left + 3, 42, 200, 117);
+    const QString resource =
+        QStringLiteral(":/drawings/tolerance/%1.jpg").arg(QString::fromLatin1(picture));
+    addPicture(page, picture, left + 3, 42, loadDrawing(resource));
 }
 
 QWidget* addSheet(QTabWidget* pages, const Sheet& sheet) {

@@ -1,5 +1,6 @@
 // The tolerance window: its values on the tab sheets and in the list, and how the
 // captions and the tabs lead from one to the other.
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <vector>
 
@@ -237,6 +238,49 @@ TEST_F(ToleranceWindow, TabsStandInRowsWithTheCurrentRowNextToThePage) {
     EXPECT_EQ(bar->rowTabRect(lastTab).y(), bottom);
     EXPECT_LT(bar->rowTabRect(0).y(), bottom);
 }
+
+struct SheetDrawings {
+    const char* sheet;
+    const char* left;
+    const char* right;  // nullptr: a single drawing in the middle
+};
+
+class EachSheet : public ToleranceFixture, public ::testing::WithParamInterface<SheetDrawings> {
+  protected:
+    void expectDrawing(QWidget* page, const char* name, QPoint at) {
+        SCOPED_TRACE(name);
+        auto* picture = page->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->geometry(), QRect(at, QSize(200, 117)));
+        EXPECT_FALSE(picture->pixmap().isNull());
+    }
+};
+
+TEST_P(EachSheet, ShowsItsDrawingsInTheirFrames) {
+    const SheetDrawings& c = GetParam();
+    auto* page = pages()->findChild<QWidget*>(QString::fromLatin1(c.sheet));
+    ASSERT_NE(page, nullptr);
+    if (c.right != nullptr) {
+        expectDrawing(page, c.left, {3, 42});
+        expectDrawing(page, c.right, {214, 42});
+    } else {
+        expectDrawing(page, c.left, {100, 42});
+    }
+    EXPECT_EQ(page->findChildren<QLabel*>(QRegularExpression("^(Ch|Image)\\d+$")).size(),
+              c.right != nullptr ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, EachSheet,
+    ::testing::Values(
+        SheetDrawings{"Tab1", "Ch1", "Image2"}, SheetDrawings{"Tab2", "Image1", "Image3"},
+        SheetDrawings{"Tab3", "Image4", "Image5"}, SheetDrawings{"Tab4", "Image6", "Image7"},
+        SheetDrawings{"Tab5", "Image8", "Image9"}, SheetDrawings{"Tab6", "Image10", "Image11"},
+        SheetDrawings{"Tab7", "Image12", "Image13"}, SheetDrawings{"Tab8", "Image14", nullptr},
+        SheetDrawings{"Tab9", "Image15", "Image16"}, SheetDrawings{"Tab10", "Image17", "Image18"},
+        SheetDrawings{"Tab11", "Image19", "Image20"}, SheetDrawings{"Tab12", "Image21", "Image22"},
+        SheetDrawings{"Tab13", "Image23", "Image24"}),
+    [](const ::testing::TestParamInfo<SheetDrawings>& info) { return info.param.sheet; });
 
 // Each value label and each part of its formula lies in the band under the drawings.
 TEST_F(ToleranceWindow, FormulasStandInTheirBandInsideTheSheet) {
