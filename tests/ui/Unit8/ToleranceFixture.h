@@ -8,6 +8,7 @@
 #include <QTest>
 #include <array>
 #include <memory>
+#include <ostream>
 
 #include "app/Program.h"
 #include "print/RecordingCanvas.h"
@@ -66,6 +67,11 @@ struct Design {
     double module;
     std::array<const char*, 17> listed;  // xd1 .. xd17
 };
+
+// Test listings name a design instead of dumping its bytes.
+inline void PrintTo(const Design& design, std::ostream* out) {
+    *out << design.name;
+}
 
 inline const Design DegreeEightModuleFive{"DegreeEightModuleFive",
                                           8,

@@ -29,6 +29,10 @@ struct DesignCase {
     std::vector<SheetValue> sheetValues;
 };
 
+void PrintTo(const DesignCase& c, std::ostream* out) {
+    PrintTo(c.design, out);
+}
+
 class EachDesign : public ToleranceFixture, public ::testing::WithParamInterface<DesignCase> {};
 
 TEST_P(EachDesign, ListShowsTheValuesWithTheirSigns) {
