@@ -1,8 +1,9 @@
 #include "CrashNote.h"
 
+#include <signal.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -11,20 +12,30 @@ namespace {
 char note[512] = "";
 std::size_t noteLength = 0;
 
+constexpr int DeadlySignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+struct sigaction previous[sizeof DeadlySignals / sizeof DeadlySignals[0]];
+
 void writeNoteAndDie(int signal) {
     const char prefix[] = "\nmonkey died during ";
     (void)!write(STDERR_FILENO, prefix, sizeof prefix - 1);
     (void)!write(STDERR_FILENO, note, noteLength);
     (void)!write(STDERR_FILENO, "\n", 1);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    // The handler that was there before (the default, or a sanitizer's report) takes
+    // the signal as the handler returns.
+    for (std::size_t i = 0; i < std::size(DeadlySignals); ++i) {
+        if (DeadlySignals[i] == signal) sigaction(signal, &previous[i], nullptr);
+    }
+    raise(signal);
 }
 
 }  // namespace
 
 void installCrashNote() {
-    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
-        std::signal(signal, writeNoteAndDie);
+    struct sigaction action {};
+    action.sa_handler = writeNoteAndDie;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(DeadlySignals); ++i)
+        sigaction(DeadlySignals[i], &action, &previous[i]);
 }
 
 void setCrashNote(const std::string& text) {

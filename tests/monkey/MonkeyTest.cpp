@@ -1,7 +1,9 @@
 // A seeded monkey: random events of a user over all the program's windows, with the
 // program's rules checked after each. A failure names its seed and event:
 //     MONKEY_SEED=<seed> MONKEY_EVENTS=<event> MONKEY_TRACE=1 ./test_monkey
-// replays the run up to it, each event written to stderr.
+// replays the run up to it, each event written to stderr. Should the process die, the
+// event it died in is written to stderr; in a sanitizer build, UBSAN_OPTIONS and
+// ASAN_OPTIONS with abort_on_error=1 let it write the event after the report.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -42,11 +44,17 @@ struct Reach {
     int accepted = 0;
     int documents = 0;
     int cancelMarks = 0;
+    // A result window recomputed from inputs still being typed (B2 disabled).
+    int unconfirmedResults = 0;
 
     void note(Session& session) {
-        if (const ProgramWindow* active = session.program.windows.active())
-            activeWindows.insert(active->metaObject()->className());
+        const ProgramWindow* active = session.program.windows.active();
+        if (active != nullptr) activeWindows.insert(active->metaObject()->className());
         if (session.program.design.CancelMark == design::CancelChain) ++cancelMarks;
+        const ProgramWindows& w = session.windows;
+        const bool result = active == &w.form3 || active == &w.form4 || active == &w.form5 ||
+                            active == &w.form7 || active == &w.form8;
+        if (result && !w.form1.findChild<QPushButton*>("B2")->isEnabled()) ++unconfirmedResults;
     }
     void endOf(Session& session) { documents += session.canvas().ended; }
 };
@@ -99,7 +107,8 @@ TEST(Monkey, RandomEventsKeepTheProgramsRules) {
               << " starts, " << reach.accepted << " inputs accepted, " << reach.documents
               << " sheets printed, " << boxes.warnings().size() << " warnings, "
               << boxes.errors().size() << " errors, cancel mark set after " << reach.cancelMarks
-              << " events; windows active:";
+              << " steps, a result window active on unconfirmed input after "
+              << reach.unconfirmedResults << " steps; windows active:";
     for (const std::string& window : reach.activeWindows) std::cout << ' ' << window;
     std::cout << '\n';
     QStringList errors = boxes.errors();
