@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <stdexcept>
 
 #include "MainDimensionTables.h"
 #include "Numerics.h"
@@ -23,8 +25,17 @@ void AssignLastMatch(const Rows& rows, Matches matches, Field& field) {
     }
 }
 
+// A step window still open behind the input window recomputes from whatever the input
+// checks stored before refusing (a number of teeth of 1, say), where the working length
+// has no real root. Such a length is the arithmetic's invalid operation, reported as an
+// error, never a garbage integer.
 std::int32_t RoundedInteger(long double value) {
-    return static_cast<std::int32_t>(Rounded(value));
+    const long double rounded = Rounded(value);
+    if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
+          rounded <= std::numeric_limits<std::int32_t>::max())) {
+        throw std::domain_error(InvalidOperationMessage);
+    }
+    return static_cast<std::int32_t>(rounded);
 }
 
 void AssignFlutesAndRelief(HobDesign& d) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "HobInputs.h"
@@ -300,3 +301,19 @@ TEST(MainDimensionsWithoutType, StartsFromZeroFlutesAndRelief) {
 }
 
 }  // namespace
+
+// A step window recomputing from input the checks refused (the number of teeth 1 is
+// stored before its range test) reaches a working length with no real root.
+TEST(MainDimensionsOfRefusedInput, ReportTheInvalidOperationInsteadOfAGarbageLength) {
+    design::HobDesign design;
+    Enter({1, 5.5, 1, 1.0, 10, Ground}, design);
+    design.Lr = 33;
+    try {
+        design::CalculateMainDimensions(design);
+        FAIL() << "no error";
+    } catch (const std::domain_error& error) {
+        EXPECT_STREQ(error.what(), "Invalid floating point operation");
+    }
+    EXPECT_EQ(design.Z0, 14);  // written before the length
+    EXPECT_EQ(design.Lr, 33);
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "ResultViews.h"
 #include "Session.h"
@@ -120,17 +121,34 @@ void checkPrinter(Faults& faults, Session& session) {
         faults.add(canvas.begun, " documents begun, ", canvas.ended, " ended");
 }
 
-// The active window shows a fresh calculation; a window behind it still shows what it
-// showed when it was last active, since only its activation changes it.
+// The active window shows a fresh calculation. Where the calculation fails on the record
+// (input the checks refused), the activation stopped at the error box and the window
+// still shows what it showed before.
+void checkActiveView(Faults& faults, Session& session, const ResultView& view,
+                     const QStringList& shown) {
+    QStringList fresh;
+    try {
+        fresh = view.fresh(session.program);
+    } catch (const std::domain_error&) {
+        const auto seen = session.lastSeen.find(view.window);
+        if (seen != session.lastSeen.end() && shown != seen->second)
+            faults.add(nameOf(view.window),
+                       " changed by a failed calculation: ", difference(shown, seen->second));
+        return;
+    }
+    if (shown != fresh)
+        faults.add("active ", nameOf(view.window), " is not fresh: ", difference(shown, fresh));
+}
+
+// A window behind the active one still shows what it showed when it was last active,
+// since only its activation changes it.
 void checkResultViews(Faults& faults, Session& session) {
     const ProgramWindow* active = session.program.windows.active();
     for (const ResultView& view : resultViewsOf(session.windows)) {
         if (!view.window->isVisible()) continue;
         const QStringList shown = view.shown(*view.window);
         if (view.window == active) {
-            const QStringList fresh = view.fresh(session.program);
-            if (shown != fresh)
-                faults.add("active ", nameOf(active), " is not fresh: ", difference(shown, fresh));
+            checkActiveView(faults, session, view, shown);
             session.lastSeen[active] = shown;
             continue;
         }
