@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
 #include <QSize>
 #include <QString>
 
@@ -24,6 +25,11 @@ class ProgramWindow : public QDialog {
     // Hides the window; the most recently active window still shown becomes active.
     void closeWindow();
 
+    // Sent once to every control of the window by its first showWindow, before the
+    // window appears: a control makes its heavy content then (a drawing is decoded),
+    // not at start-up. The controls themselves exist from the start.
+    static QEvent::Type firstShowingEvent();
+
   protected:
     // The window's activation work; nothing by default.
     virtual void formActivate() {}
@@ -38,4 +44,5 @@ class ProgramWindow : public QDialog {
     friend class ActivationStack;
 
     ActivationStack& stack_;
+    bool shownBefore_ = false;
 };

@@ -2,7 +2,8 @@
 # Start-up time (from exec to the main window's map on the X server, and to its first painted
 # frame) and peak resident memory at those two moments, of the program against a bare Qt
 # program with one comparable window. Runs both alternately on a private Xvfb and prints
-# median, quartiles and range of each figure, and the ratio of the medians.
+# median, quartiles and range of each figure, and the ratio of the medians; then the median
+# cost of creating each window of the program, in its start-up order.
 #
 #   bench/startup/measure.sh [build-dir] [runs]     (defaults: build/release, 20)
 set -euo pipefail
@@ -13,10 +14,11 @@ readonly runs=${2:-20}
 readonly goal=1.3
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target hob-calculator bench_bare_window bench_map_clock >/dev/null
+cmake --build "$build" --target hob-calculator bench_bare_window bench_map_clock bench_window_costs >/dev/null
 readonly clock=$build/bench/startup/bench_map_clock
 readonly program=$build/app/hob-calculator
 readonly bare=$build/bench/startup/bench_bare_window
+readonly costs=$build/bench/startup/bench_window_costs
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -74,3 +76,13 @@ report "Start-up to the main window's map" 1 ms %.1f
 report "Start-up to the main window's first frame" 2 ms %.1f
 report "Peak resident memory at the map" 3 kB %.0f
 report "Peak resident memory at the first frame" 4 kB %.0f
+
+# The windows in the order the program creates them; the first one also pays for Qt's set-up
+# on first use (fonts, style).
+readonly windows=(TForm1 TForm2 TForm3 TForm4 TForm5 TForm6 TForm8 TForm7)
+for _ in $(seq "$runs"); do "$costs" 2>>"$work/errors.log" >>"$work/costs"; done
+printf 'Creating each window at start-up (ms, median of %d runs)\n ' "$runs"
+for i in "${!windows[@]}"; do
+  printf ' %s %s' "${windows[i]}" "$(summary $((i + 1)) "$work/costs" %.2f | cut -d' ' -f1)"
+done
+printf '\n'

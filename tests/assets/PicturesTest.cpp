@@ -114,3 +114,69 @@ TEST(LoadPrintBitmap, AFileThatIsNoPictureThrows) {
     EXPECT_NE(thrownMessage([&] { loadPrintBitmap(path); }).find(path.toStdString()),
               std::string::npos);
 }
+
+namespace {
+
+QByteArray resourceData(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// A picture file of a test, with the bytes it is given.
+QString writtenPicture(const QTemporaryDir& folder, const QString& name, const QByteArray& data) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+    return path;
+}
+
+}  // namespace
+
+// The start-up checks read the header only: what is wrong there fails at once, naming the
+// picture, and damage past it is left to the decoding.
+TEST(CheckPicture, FailsOnWhatTheHeaderShowsOnly) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray hob = hobJpeg();
+    const QByteArray hobPrint = resourceData(QStringLiteral(":/drawings/hob-print.png"));
+    using Check = void (*)(const QString&, QSize);
+    struct Case {
+        const char* what;
+        Check check;
+        QByteArray data;  // empty: no file at all
+        QSize size;
+        const char* failure;  // nullptr: passes
+    };
+    const Case cases[] = {
+        {"the drawing", checkDrawing, hob, {500, 220}, nullptr},
+        {"cut in the middle", checkDrawing, hob.left(hob.size() / 2), {500, 220}, nullptr},
+        {"another size", checkDrawing, hob, {200, 117}, "размер 500 × 220 вместо 200 × 117"},
+        {"a PNG for a JPEG", checkDrawing, hobPrint, {500, 220}, "Не удалось прочитать рисунок"},
+        {"no drawing", checkDrawing, {}, {500, 220}, "Не удалось прочитать рисунок"},
+        {"the print bitmap", checkPrintBitmap, hobPrint, {500, 220}, nullptr},
+        {"print bitmap cut", checkPrintBitmap, hobPrint.left(100), {500, 220}, nullptr},
+        {"print bitmap of another size",
+         checkPrintBitmap,
+         hobPrint,
+         {245, 208},
+         "размер 500 × 220 вместо 245 × 208"},
+        {"a JPEG for a PNG", checkPrintBitmap, hob, {500, 220}, "Не удалось прочитать рисунок"},
+        {"no print bitmap", checkPrintBitmap, {}, {500, 220}, "Не удалось прочитать рисунок"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("picture%1").arg(++number);
+        const QString path =
+            c.data.isEmpty() ? folder.filePath(name) : writtenPicture(folder, name, c.data);
+        const std::string message = thrownMessage([&] { c.check(path, c.size); });
+        if (c.failure == nullptr) {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        EXPECT_NE(message.find(c.failure), std::string::npos) << message;
+        EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
+    }
+}

@@ -9,7 +9,6 @@
 #include "ui/Unit4/MainDimensionsSheet.h"
 #include "ui/common/Controls.h"
 #include "ui/common/PictureControls.h"
-#include "ui/common/Pictures.h"
 
 namespace {
 
@@ -69,9 +68,9 @@ TForm4::TForm4(Program& program, QWidget* parent)
     // The small "o" in the gap after the degrees of the lead angle stands for the degree sign.
     addLabel(this, "Label13", 327, 114, QStringLiteral("o"), pixelFont(WindowFace, 3), Navy);
     addBevel(this, "Bevel1", QRect(4, 289, 507, 227));
-    addPicture(this, "Image1", 7, 293, loadDrawing(QStringLiteral(":/drawings/hob.jpg")));
-    Sh1 = new PrintBitmap(this, "Sh1", 7, 293,
-                          loadPrintBitmap(QStringLiteral(":/drawings/hob-print.png")));
+    const QRect drawingBox(7, 293, 500, 220);
+    new DrawingPicture(this, "Image1", drawingBox, QStringLiteral(":/drawings/hob.jpg"));
+    Sh1 = new PrintBitmap(this, "Sh1", drawingBox, QStringLiteral(":/drawings/hob-print.png"));
     createButtons();
 }
 

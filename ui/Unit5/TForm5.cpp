@@ -9,7 +9,6 @@
 #include "ui/Unit5/ToothProfileSheet.h"
 #include "ui/common/Controls.h"
 #include "ui/common/PictureControls.h"
-#include "ui/common/Pictures.h"
 
 namespace {
 
@@ -93,15 +92,15 @@ void TForm5::createRows() {
 
 void TForm5::createDrawings() {
     addBevel(this, "Bevel1", QRect(2, 303, 251, 214));
-    addPicture(this, "Image1", 5, 306,
-               loadDrawing(QStringLiteral(":/drawings/profile-normal.jpg")));
-    Prin1 = new PrintBitmap(this, "Prin1", 5, 306,
-                            loadPrintBitmap(QStringLiteral(":/drawings/profile-normal-print.png")));
+    const QRect normalBox(5, 306, 245, 208);
+    new DrawingPicture(this, "Image1", normalBox, QStringLiteral(":/drawings/profile-normal.jpg"));
+    Prin1 = new PrintBitmap(this, "Prin1", normalBox,
+                            QStringLiteral(":/drawings/profile-normal-print.png"));
     addBevel(this, "Bevel2", QRect(261, 303, 251, 214));
-    addPicture(this, "Image2", 264, 306,
-               loadDrawing(QStringLiteral(":/drawings/profile-axial.jpg")));
-    Prin2 = new PrintBitmap(this, "Prin2", 264, 306,
-                            loadPrintBitmap(QStringLiteral(":/drawings/profile-axial-print.png")));
+    const QRect axialBox(264, 306, 245, 208);
+    new DrawingPicture(this, "Image2", axialBox, QStringLiteral(":/drawings/profile-axial.jpg"));
+    Prin2 = new PrintBitmap(this, "Prin2", axialBox,
+                            QStringLiteral(":/drawings/profile-axial-print.png"));
 }
 
 void TForm5::createButtons() {

@@ -6,7 +6,6 @@
 #include "app/Fonts.h"
 #include "ui/common/Controls.h"
 #include "ui/common/PictureControls.h"
-#include "ui/common/Pictures.h"
 
 namespace {
 
@@ -102,7 +101,7 @@ void addDrawing(QWidget* page, const char* picture, int left) {
     addBevel(page, "Bevel", QRect(left, 39, 206, 123));
     const QString resource =
         QStringLiteral(":/drawings/tolerance/%1.jpg").arg(QString::fromLatin1(picture));
-    addPicture(page, picture, left + 3, 42, loadDrawing(resource));
+    new DrawingPicture(page, picture, QRect(left + 3, 42, 200, 117), resource);
 }
 
 QWidget* addSheet(QTabWidget* pages, const Sheet& sheet) {

@@ -1,20 +1,38 @@
 #include "ui/common/PictureControls.h"
 
-#include <QLabel>
+#include <QEvent>
 #include <QPixmap>
 #include <utility>
 
-QLabel* addPicture(QWidget* parent, const char* name, int x, int y, const QImage& picture) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setPixmap(QPixmap::fromImage(picture));
-    label->setGeometry(x, y, picture.width(), picture.height());
-    return label;
+#include "app/Handlers.h"
+#include "app/ProgramWindow.h"
+#include "ui/common/Pictures.h"
+
+DrawingPicture::DrawingPicture(QWidget* parent, const char* name, const QRect& box,
+                               QString resourcePath)
+    : QLabel(parent), resourcePath_(std::move(resourcePath)) {
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(box);
+    checkDrawing(resourcePath_, box.size());
 }
 
-PrintBitmap::PrintBitmap(QWidget* parent, const char* name, int x, int y, QImage bitmap)
-    : QWidget(parent), bitmap_(std::move(bitmap)) {
+bool DrawingPicture::event(QEvent* event) {
+    const bool handled = QLabel::event(event);
+    if (event->type() == ProgramWindow::firstShowingEvent()) {
+        runHandler([this] { setPixmap(QPixmap::fromImage(loadDrawing(resourcePath_))); });
+    }
+    return handled;
+}
+
+PrintBitmap::PrintBitmap(QWidget* parent, const char* name, const QRect& box, QString resourcePath)
+    : QWidget(parent), resourcePath_(std::move(resourcePath)) {
     setObjectName(QString::fromLatin1(name));
-    setGeometry(x, y, bitmap_.width(), bitmap_.height());
+    setGeometry(box);
     hide();
+    checkPrintBitmap(resourcePath_, box.size());
+}
+
+const QImage& PrintBitmap::bitmap() {
+    if (bitmap_.isNull()) bitmap_ = loadPrintBitmap(resourcePath_);
+    return bitmap_;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // The drawings of the windows and sheets. A picture that cannot be read throws
@@ -19,3 +20,10 @@ QImage loadDrawing(const QString& resourcePath);
 // A drawing for print, a monochrome PNG resource such as ":/drawings/hob-print.png":
 // Format_Mono with the colour table {black, white}.
 QImage loadPrintBitmap(const QString& resourcePath);
+
+// The start-up checks of a picture decoded later, a few microseconds each: only the
+// header is read, and it throws as the loading would unless the picture is a JPEG (a
+// PNG for print) of `size`. Damage past the header shows only when the picture is
+// decoded.
+void checkDrawing(const QString& resourcePath, QSize size);
+void checkPrintBitmap(const QString& resourcePath, QSize size);

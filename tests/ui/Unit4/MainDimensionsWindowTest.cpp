@@ -79,10 +79,12 @@ TEST_F(MainDimensionsWindow, ButtonsAtTheirPlacesWithNextFirstInTabOrder) {
 }
 
 TEST_F(MainDimensionsWindow, DrawingOnScreenAndItsPrintBitmapHidden) {
-    window.showWindow();
     QLabel* image = findControl<QLabel>(window, "Image1");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->geometry(), QRect(7, 293, 500, 220));
+    EXPECT_TRUE(image->pixmap().isNull());  // decoded for the first showing
+
+    window.showWindow();
     EXPECT_EQ(image->pixmap().size(), QSize(500, 220));
     EXPECT_TRUE(image->isVisible());
     EXPECT_EQ(findControl<QFrame>(window, "Bevel1")->geometry(), QRect(4, 289, 507, 227));

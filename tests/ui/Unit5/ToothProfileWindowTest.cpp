@@ -72,9 +72,13 @@ TEST_F(ToothProfileWindow, ButtonsAtTheirPlacesInTabOrder) {
 }
 
 TEST_F(ToothProfileWindow, DrawingsOnScreenAndTheirPrintBitmapsHidden) {
-    window.showWindow();
     const std::vector<PlacedText> drawings = {{"Image1", 5, 306, "Prin1"},
                                               {"Image2", 264, 306, "Prin2"}};
+    for (const PlacedText& drawing : drawings) {
+        // Decoded for the first showing.
+        EXPECT_TRUE(findControl<QLabel>(window, drawing.name)->pixmap().isNull()) << drawing.name;
+    }
+    window.showWindow();
     for (const PlacedText& drawing : drawings) {
         SCOPED_TRACE(drawing.name);
         QLabel* image = findControl<QLabel>(window, drawing.name);

@@ -249,29 +249,45 @@ struct SheetDrawings {
     const char* right;  // nullptr: a single drawing in the middle
 };
 
+void PrintTo(const SheetDrawings& c, std::ostream* out) {
+    *out << c.sheet;
+}
+
 class EachSheet : public ToleranceFixture, public ::testing::WithParamInterface<SheetDrawings> {
   protected:
-    void expectDrawing(QWidget* page, const char* name, QPoint at) {
-        SCOPED_TRACE(name);
-        auto* picture = page->findChild<QLabel*>(QString::fromLatin1(name));
-        ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->geometry(), QRect(at, QSize(200, 117)));
-        EXPECT_FALSE(picture->pixmap().isNull());
+    struct Placed {
+        QLabel* picture;
+        QPoint at;
+    };
+    std::vector<Placed> drawings(QWidget* page) {
+        const SheetDrawings& c = GetParam();
+        const auto find = [&](const char* name) {
+            auto* picture = page->findChild<QLabel*>(QString::fromLatin1(name));
+            EXPECT_NE(picture, nullptr) << name;
+            return picture;
+        };
+        if (c.right == nullptr) return {{find(c.left), {100, 42}}};
+        return {{find(c.left), {3, 42}}, {find(c.right), {214, 42}}};
     }
 };
 
-TEST_P(EachSheet, ShowsItsDrawingsInTheirFrames) {
-    const SheetDrawings& c = GetParam();
-    auto* page = pages()->findChild<QWidget*>(QString::fromLatin1(c.sheet));
+// The frames stand from the start; the drawings are decoded for the window's first showing.
+TEST_P(EachSheet, ShowsItsDrawingsInTheirFramesOnceTheWindowIsShown) {
+    auto* page = pages()->findChild<QWidget*>(QString::fromLatin1(GetParam().sheet));
     ASSERT_NE(page, nullptr);
-    if (c.right != nullptr) {
-        expectDrawing(page, c.left, {3, 42});
-        expectDrawing(page, c.right, {214, 42});
-    } else {
-        expectDrawing(page, c.left, {100, 42});
+    const std::vector<Placed> placed = drawings(page);
+    for (const Placed& drawing : placed) {
+        ASSERT_NE(drawing.picture, nullptr);
+        EXPECT_EQ(drawing.picture->geometry(), QRect(drawing.at, QSize(200, 117)));
+        EXPECT_TRUE(drawing.picture->pixmap().isNull());
+    }
+    window.showWindow();
+    for (const Placed& drawing : placed) {
+        SCOPED_TRACE(drawing.picture->objectName().toStdString());
+        EXPECT_EQ(drawing.picture->pixmap().size(), QSize(200, 117));
     }
     EXPECT_EQ(page->findChildren<QLabel*>(QRegularExpression("^(Ch|Image)\\d+$")).size(),
-              c.right != nullptr ? 2 : 1);
+              placed.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
