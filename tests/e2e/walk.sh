@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The whole design walked with real X input on a private X server with openbox, every sheet
+# printed through the print server that tools/cups.sh runs, and the error box of a print
+# with no default printer. One line per check, then "N passed, M failed".
+#   tools/cups.sh tests/e2e/walk.sh PROGRAM OUTPUT_DIR
+set -uo pipefail
+
+[[ $# -eq 2 ]] || { echo "usage: $0 PROGRAM OUTPUT_DIR" >&2; exit 2; }
+[[ -n ${E2E_SPOOL:-} && -n ${E2E_QUEUE:-} ]] || { echo "$0: run it through tools/cups.sh" >&2; exit 2; }
+program=$(realpath "$1")
+out=$2
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+# shellcheck source=tests/e2e/sheets.sh
+source "$(dirname "$0")/sheets.sh"
+
+readonly menu_caption="Расчет зуборезного инструмента"
+readonly tolerance_caption="Расчет червячных фрез "
+only_main_visible() { [[ $(visible_windows) == "$main" ]]; }
+
+rm -rf "$out"
+screens=$out/screens
+jobs=$out/jobs
+mkdir -p "$screens" "$jobs"
+work=$(mktemp -d)
+trap 'stop_session; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
+
+require "X server and openbox started" start_x "$work"
+start_program "$program" "$out/program.log"
+main=$(new_active_window) || true
+require "the main menu is the active window" window_is "$main" "$menu_caption" 406x316
+screenshot main-menu
+
+# --- input data: the five values typed and chosen, printed, then accepted --------------
+click_box "$main" 54 115 300 25 # B1
+input=$(new_active_window "$main") || true
+require "B1 shows the input window" window_is "$input" "$menu_caption" 438x405
+screenshot input-window
+
+# A first set of values, printed as they stand.
+choose_item "$input" 349 80 70 24 4 5 # BoxST: 11
+type_into "$input" 349 123 70 24 2.5 # BoxMk
+type_into "$input" 349 183 70 24 40  # EdZk
+choose_item "$input" 308 232 111 24 5 6 # Box: Сталь 45
+choose_item "$input" 349 281 70 24 1 2 # BoxKv: 0,8
+screenshot input-typed
+print_sheet input "$input" 163 349 110 25 # Печать
+sheet_shows "Исходные данные" "1. Степень точности 11" "2,5" "40" "Сталь 45" "0,8"
+
+# The values of the design that follows: degree 7, module 1, 17 teeth, height factor 1.
+choose_item "$input" 349 80 70 24 0 5
+type_into "$input" 349 123 70 24 1
+type_into "$input" 349 183 70 24 17
+choose_item "$input" 349 281 70 24 0 2
+click_box "$input" 32 349 110 25 # OK
+check "OK closes the input window" poll_until is_hidden "$input"
+check "the main menu is active again" poll_until is_active "$main"
+
+# --- hob type: a type and the options, printed ------------------------------------------
+click_box "$main" 54 150 300 25 # B2
+type_window=$(new_active_window "$main" "$input") || true
+require "B2 shows the hob type window" window_is "$type_window" "$menu_caption" 514x519
+click_at "$type_window" 48 107                  # RB1
+choose_item "$type_window" 286 195 58 21 1 4   # Box1: 10
+choose_item "$type_window" 202 221 142 21 1 2  # Box2: Левозаходная
+screenshot type-window
+print_sheet type "$type_window" 375 110 109 25 # Печать
+sheet_shows "Расчет" "1. Класс точности AA" "Цельная прецизионная (1)" "10°" "Левозаходная" \
+  "Шлифованный" "Р6М5" "Сталь 45" "17"
+
+# --- roughness and cutting conditions, from "Дополнитльно ..." --------------------------
+click_box "$type_window" 375 69 110 25
+roughness=$(new_active_window "$main" "$input" "$type_window") || true
+require "\"Дополнитльно ...\" shows the roughness window" window_is "$roughness" "$menu_caption" 514x519
+screenshot roughness-window
+print_sheet roughness "$roughness" 300 465 110 25
+sheet_shows "Шероховатость поверхностей фрезы (мкм)" "Рекомендуемые режимы резанья" \
+  "1. Посадочное отверстие Ra" "12,5" "6,3" "Подача мм/об" "Скорость резания м/мин"
+click_box "$roughness" 89 465 110 25 # Отмена
+check "Отмена closes the roughness window" poll_until is_hidden "$roughness"
+check "the hob type window is active again" poll_until is_active "$type_window"
+
+# --- main dimensions and tooth profile ------------------------------------------------------
+click_box "$type_window" 375 221 110 25 # Далее >>
+dimensions=$(new_active_window "$main" "$input" "$type_window" "$roughness") || true
+require "\"Далее >>\" shows the main dimensions window" window_is "$dimensions" "$menu_caption" 514x519
+screenshot main-dimensions-window
+print_sheet main-dimensions "$dimensions" 375 118 110 25
+sheet_shows "Основные расчетные размеры фрезы" "Zo 16" "Dao, мм 86,65" "К 3" "Dmo, мм 83,25" \
+  "γ mo 0°41'" "Pzo, мм 21772" "Lр, мм 14" "Lб, мм 4" "L, мм 22" "do, мм 28" "d1, мм 71" "Нк, мм 7,1"
+# Sh1 holds a 500 x 220 bitmap; the larger source rectangle adds only blank paper.
+sheet_has_bitmap 500 220
+
+click_box "$dimensions" 375 221 110 25 # Далее >>
+profile=$(new_active_window "$main" "$input" "$type_window" "$roughness" "$dimensions") || true
+require "\"Далее >>\" shows the tooth profile window" window_is "$profile" "$menu_caption" 514x519
+screenshot tooth-profile-window
+print_sheet tooth-profile "$profile" 358 241 110 25
+sheet_shows "Размеры профиля зубьев в нормальном сечении" "Размеры профиля зубьев в осевом сечении" \
+  "Pno, мм 3,141" "Sno, мм 1,67" "hao, мм 1,25" "ho, мм 2,5" "ρ ao, мм" "ρ fo, мм" "Pxo, мм 3,141" \
+  "α xRo" "α xLo"
+sheet_has_bitmap 245 208 2
+
+click_box "$profile" 43 241 110 25 # << Назад
+check "<< Назад closes the tooth profile window" poll_until is_hidden "$profile"
+check "the main dimensions window is active again" poll_until is_active "$dimensions"
+click_box "$dimensions" 375 221 110 25 # Далее >>
+# A window shown again may come with a new X window: it is known by being the new one.
+profile=$(new_active_window "$main" "$input" "$type_window" "$roughness" "$dimensions") || true
+check "\"Далее >>\" shows the tooth profile window again" window_is "$profile" "$menu_caption" 514x519
+click_box "$profile" 200 241 110 25 # Отмена
+check "Отмена unwinds the chain to the main menu" poll_until is_active "$main"
+check "the main menu is the only window left after the chain cancel" poll_until only_main_visible
+screenshot after-chain-cancel
+
+# --- tolerances -------------------------------------------------------------------------------
+click_box "$main" 54 185 300 25 # B3
+tolerances=$(new_active_window "$main" "$input" "$type_window" "$roughness" "$dimensions" "$profile") || true
+require "B3 shows the tolerance window" window_is "$tolerances" "$tolerance_caption" 514x519
+screenshot tolerance-window
+before=$last_screenshot
+# The caption of parameter 5 in the list (ScrollBox1 at 34, 325, rows 17 apart) opens Tab3.
+click_at "$tolerances" 100 $((325 + 2 + 6 + 4 * 17 + 7))
+screenshot tolerance-tab3
+read -r tx ty < <(client_origin "$tolerances")
+check "a parameter caption of the list opens another tab" \
+  region_changed "$before" "$last_screenshot" $((tx + 44)) $((ty + 51)) 428 267
+print_sheet tolerances "$tolerances" 302 484 110 25
+sheet_shows "Допуски и предельные отклонения параметров фрезы" "по ГОСТ 9324-80 (мкм)" \
+  "1. Диаметр посадочного отверстия H5" "2. Радиальное биение буртиков 5" "3. Торцовое биение буртиков 3"
+
+# --- the error path: no default printer ----------------------------------------------------
+lpadmin -x "$E2E_QUEUE"
+jobs_before=$(job_count)
+click_box "$tolerances" 302 484 110 25 # Печать
+error_box=
+find_error_box() {
+  error_box=$(xdotool search --onlyvisible --name "^$application_title\$" 2>/dev/null | head -n1)
+  [[ -n $error_box ]]
+}
+check "with no default printer Печать shows the error box \"$application_title\"" \
+  poll_until find_error_box
+screenshot error-box
+check "no job reached the print server" test "$(job_count)" -eq "$jobs_before"
+xdotool key Return
+check "Return closes the error box" poll_until is_hidden "$error_box"
+check "the tolerance window is still there and active" poll_until is_active "$tolerances"
+click_box "$tolerances" 103 484 110 25 # Отмена
+check "after the error Отмена still closes the tolerance window" poll_until only_main_visible
+check "and the main menu is active" poll_until is_active "$main"
+
+# The printer back: the same window prints again.
+lpadmin -p "$E2E_QUEUE" -E -v file:///dev/null -m raw 2>/dev/null && lpadmin -d "$E2E_QUEUE"
+click_box "$main" 54 185 300 25 # B3
+tolerances=$(new_active_window "$main") || true
+check "B3 shows the tolerance window again" window_is "$tolerances" "$tolerance_caption" 514x519
+print_sheet tolerances-again "$tolerances" 302 484 110 25
+sheet_shows "Допуски и предельные отклонения параметров фрезы"
+
+# --- the end --------------------------------------------------------------------------------
+click_box "$tolerances" 103 484 110 25
+poll_until is_active "$main"
+click_box "$main" 54 255 300 25 # B5
+if check "B5 ends the program" poll_until program_ended; then
+  wait "$app_pid"
+  check "the program ended with status 0" test $? -eq 0
+fi
+
+tally
