@@ -10,13 +10,6 @@ namespace {
 
 using MainDimensionsWindow = MainDimensionsFixture;
 
-struct PlacedText {
-    const char* name;
-    int x;
-    int y;
-    const char* text;
-};
-
 TEST_F(MainDimensionsWindow, EveryLabelAtItsPlaceAndValuesNamedUntilTheFirstActivation) {
     const std::vector<PlacedText> labels = {
         {"Label5", 129, 8, "Расчетные размеры фрезы :"},
@@ -48,13 +41,7 @@ TEST_F(MainDimensionsWindow, EveryLabelAtItsPlaceAndValuesNamedUntilTheFirstActi
     };
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Расчет зуборезного инструмента"));
     EXPECT_EQ(window.size(), QSize(514, 519));
-    for (const PlacedText& expected : labels) {
-        SCOPED_TRACE(expected.name);
-        QLabel* label = findControl<QLabel>(window, expected.name);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->pos(), QPoint(expected.x, expected.y));
-        EXPECT_EQ(label->text(), QString::fromUtf8(expected.text));
-    }
+    expectPlacedLabels(window, labels);
 }
 
 TEST_F(MainDimensionsWindow, ButtonsAtTheirPlacesWithNextFirstInTabOrder) {
@@ -64,13 +51,7 @@ TEST_F(MainDimensionsWindow, ButtonsAtTheirPlacesWithNextFirstInTabOrder) {
         {"Button2", 375, 170, "Отмена"},
         {"Button1", 375, 221, "Далее >>"},
     };
-    for (const PlacedText& expected : buttons) {
-        SCOPED_TRACE(expected.name);
-        QPushButton* button = findControl<QPushButton>(window, expected.name);
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->geometry(), QRect(expected.x, expected.y, 110, 25));
-        EXPECT_EQ(button->text(), QString::fromUtf8(expected.text));
-    }
+    expectPlacedButtons(window, buttons);
     const std::vector<QString> order = {"Button1", "Button3", "Button2", "BitBtn1"};
     EXPECT_EQ(tabOrder(window, "Button1"), order);
 

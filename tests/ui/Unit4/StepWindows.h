@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 #include "design/HobDesign.h"
 #include "print/RecordingCanvas.h"
@@ -71,6 +72,36 @@ inline std::vector<QString> tabOrder(QWidget& window, const char* first) {
         widget = widget->nextInFocusChain();
     } while (widget != start);
     return order;
+}
+
+// A control of the layout: its name, its top-left corner and its text.
+struct PlacedText {
+    const char* name;
+    int x;
+    int y;
+    const char* text;
+};
+
+// Each label at its place with its text.
+inline void expectPlacedLabels(QWidget& window, const std::vector<PlacedText>& labels) {
+    for (const PlacedText& expected : labels) {
+        SCOPED_TRACE(expected.name);
+        QLabel* label = findControl<QLabel>(window, expected.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->pos(), QPoint(expected.x, expected.y));
+        EXPECT_EQ(label->text(), QString::fromUtf8(expected.text));
+    }
+}
+
+// Each button of the step windows' 110 x 25 at its place with its caption.
+inline void expectPlacedButtons(QWidget& window, const std::vector<PlacedText>& buttons) {
+    for (const PlacedText& expected : buttons) {
+        SCOPED_TRACE(expected.name);
+        QPushButton* button = findControl<QPushButton>(window, expected.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(), QRect(expected.x, expected.y, 110, 25));
+        EXPECT_EQ(button->text(), QString::fromUtf8(expected.text));
+    }
 }
 
 // A printer whose job fails when the page is sent.

@@ -10,13 +10,6 @@ namespace {
 
 using ToothProfileWindow = ToothProfileFixture;
 
-struct PlacedText {
-    const char* name;
-    int x;
-    int y;
-    const char* text;
-};
-
 TEST_F(ToothProfileWindow, EveryLabelAtItsPlaceAndValuesNamedUntilTheFirstActivation) {
     const std::vector<PlacedText> labels = {
         {"Label1", 133, 8, "Размеры профиля зубьев :"},
@@ -45,13 +38,7 @@ TEST_F(ToothProfileWindow, EveryLabelAtItsPlaceAndValuesNamedUntilTheFirstActiva
     };
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Расчет зуборезного инструмента"));
     EXPECT_EQ(window.size(), QSize(514, 519));
-    for (const PlacedText& expected : labels) {
-        SCOPED_TRACE(expected.name);
-        QLabel* label = findControl<QLabel>(window, expected.name);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->pos(), QPoint(expected.x, expected.y));
-        EXPECT_EQ(label->text(), QString::fromUtf8(expected.text));
-    }
+    expectPlacedLabels(window, labels);
 }
 
 TEST_F(ToothProfileWindow, ButtonsAtTheirPlacesInTabOrder) {
@@ -60,13 +47,7 @@ TEST_F(ToothProfileWindow, ButtonsAtTheirPlacesInTabOrder) {
         {"Button2", 200, 241, "Отмена"},
         {"Button4", 358, 241, "Печать"},
     };
-    for (const PlacedText& expected : buttons) {
-        SCOPED_TRACE(expected.name);
-        QPushButton* button = findControl<QPushButton>(window, expected.name);
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->geometry(), QRect(expected.x, expected.y, 110, 25));
-        EXPECT_EQ(button->text(), QString::fromUtf8(expected.text));
-    }
+    expectPlacedButtons(window, buttons);
     const std::vector<QString> order = {"Button1", "Button2", "Button4"};
     EXPECT_EQ(tabOrder(window, "Button1"), order);
 }
