@@ -7,31 +7,21 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "ui/common/JpegErrorJump.h"
+
 namespace drawings {
 
 namespace {
 
-struct ErrorJump {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void jumpOnError(j_common_ptr info) {
-    auto* error = reinterpret_cast<ErrorJump*>(info->err);
-    (*info->err->format_message)(info, error->message);
-    std::longjmp(error->jump, 1);
-}
-
 struct Compressor {
     jpeg_compress_struct info{};
-    ErrorJump error{};
+    JpegErrorJump error{};
     unsigned char* output = nullptr;
     unsigned long outputSize = 0;
 
     Compressor() {
         info.err = jpeg_std_error(&error.manager);
-        error.manager.error_exit = jumpOnError;
+        error.manager.error_exit = jumpOnJpegError;
         jpeg_create_compress(&info);
     }
     ~Compressor() {

@@ -9,35 +9,23 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/common/JpegErrorJump.h"
+
 namespace {
-
-// libjpeg reports an error by calling error_exit, which must not return: it jumps back
-// to the step that called libjpeg, with the message kept.
-struct ErrorJump {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void jumpOnError(j_common_ptr info) {
-    auto* error = reinterpret_cast<ErrorJump*>(info->err);
-    (*info->err->format_message)(info, error->message);
-    std::longjmp(error->jump, 1);
-}
 
 // Warnings (level -1) mean damaged data that libjpeg would patch over with grey.
 void jumpOnWarning(j_common_ptr info, int level) {
-    if (level < 0) jumpOnError(info);
+    if (level < 0) jumpOnJpegError(info);
 }
 
 // Owns the decompressor, so that it is released on every way out.
 struct Decompressor {
     jpeg_decompress_struct info{};
-    ErrorJump error{};
+    JpegErrorJump error{};
 
     Decompressor() {
         info.err = jpeg_std_error(&error.manager);
-        error.manager.error_exit = jumpOnError;
+        error.manager.error_exit = jumpOnJpegError;
         error.manager.emit_message = jumpOnWarning;
         jpeg_create_decompress(&info);
     }
