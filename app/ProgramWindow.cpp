@@ -6,6 +6,7 @@
 
 #include "app/ActivationStack.h"
 #include "app/DesktopCentre.h"
+#include "app/Fonts.h"
 
 ProgramWindow::ProgramWindow(ActivationStack& stack, const QString& caption, QSize clientSize,
                              QWidget* parent)
@@ -14,6 +15,7 @@ ProgramWindow::ProgramWindow(ActivationStack& stack, const QString& caption, QSi
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(caption);
+    setFont(pixelFont(WindowFace, 11));
     setFixedSize(clientSize);
 }
 

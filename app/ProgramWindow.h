@@ -7,7 +7,11 @@
 
 class ActivationStack;
 
-// A window of the program: a fixed-size dialog, centred when shown, hidden (never
+// The caption of the main menu and of the design windows.
+inline const QString CalculatorCaption = QStringLiteral("Расчет зуборезного инструмента");
+
+// A window of the program: a fixed-size dialog in the windows' default font (MS Sans
+// Serif, 11 pixels), centred when shown, hidden (never
 // destroyed) when closed by program, by its close box or by Escape. Its activation
 // work (formActivate) is run by the ActivationStack whenever the window becomes the
 // program's active window. A window shown modally with exec() stays outside the

@@ -9,11 +9,8 @@
 #include "ui/common/Controls.h"
 
 TForm1::TForm1(Program& program, QWidget* parent)
-    : ProgramWindow(program.windows, QStringLiteral("Расчет зуборезного инструмента"),
-                    QSize(406, 316), parent),
+    : ProgramWindow(program.windows, CalculatorCaption, QSize(406, 316), parent),
       program_(program) {
-    setFont(pixelFont(WindowFace, 11));
-
     const QFont subtitle = pixelFont(ArialFace, 19, true);
     addCentredLabel(this, "L1", QRect(4, 9, 398, 29), QStringLiteral("Расчет червячных фрез "),
                     pixelFont(ArialFace, 24, true), Maroon);

@@ -9,9 +9,9 @@
 
 #include "app/Fonts.h"
 #include "app/Handlers.h"
-#include "ui/common/FieldKeys.h"
 #include "ui/Unit2/InputSheet.h"
 #include "ui/common/Controls.h"
+#include "ui/common/FieldKeys.h"
 
 namespace {
 
@@ -64,10 +64,8 @@ bool changesFixedValue(const QKeyEvent& key) {
 }  // namespace
 
 TForm2::TForm2(Program& program, QWidget* parent)
-    : ProgramWindow(program.windows, QStringLiteral("Расчет зуборезного инструмента"),
-                    QSize(438, 405), parent),
+    : ProgramWindow(program.windows, CalculatorCaption, QSize(438, 405), parent),
       program_(program) {
-    setFont(pixelFont(WindowFace, 11));
     createLayout();
     watchKeys();
     orderTabs();

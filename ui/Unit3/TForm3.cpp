@@ -37,10 +37,8 @@ constexpr int FieldHeight = 21;
 }  // namespace
 
 TForm3::TForm3(Program& program, QWidget* parent)
-    : ProgramWindow(program.windows, QStringLiteral("Расчет зуборезного инструмента"),
-                    QSize(514, 519), parent),
+    : ProgramWindow(program.windows, CalculatorCaption, QSize(514, 519), parent),
       program_(program) {
-    setFont(pixelFont(WindowFace, 11));
     createLayout();
     createInputSummary();
     orderTabs();

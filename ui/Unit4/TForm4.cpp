@@ -58,10 +58,8 @@ std::array<QString, 12> valueTexts(const design::HobDesign& d) {
 }  // namespace
 
 TForm4::TForm4(Program& program, QWidget* parent)
-    : ProgramWindow(program.windows, QStringLiteral("Расчет зуборезного инструмента"),
-                    QSize(514, 519), parent),
+    : ProgramWindow(program.windows, CalculatorCaption, QSize(514, 519), parent),
       program_(program) {
-    setFont(pixelFont(WindowFace, 11));
     addLabel(this, "Label5", 129, 8, QStringLiteral("Расчетные размеры фрезы :"),
              pixelFont(WindowFace, 16, true));
     createRows();

@@ -59,10 +59,8 @@ void addDegreeSign(QWidget* parent, const char* name, int y) {
 }  // namespace
 
 TForm5::TForm5(Program& program, QWidget* parent)
-    : ProgramWindow(program.windows, QStringLiteral("Расчет зуборезного инструмента"),
-                    QSize(514, 519), parent),
+    : ProgramWindow(program.windows, CalculatorCaption, QSize(514, 519), parent),
       program_(program) {
-    setFont(pixelFont(WindowFace, 11));
     createHeadings();
     createRows();
     addDegreeSign(this, "Label13", 91);

@@ -28,10 +28,8 @@ QLabel* addValue(QWidget* parent, const char* name, int x, int y, const QString&
 }  // namespace
 
 TForm7::TForm7(Program& program, QWidget* parent)
-    : ProgramWindow(program.windows, QStringLiteral("Расчет зуборезного инструмента"),
-                    QSize(514, 519), parent),
+    : ProgramWindow(program.windows, CalculatorCaption, QSize(514, 519), parent),
       program_(program) {
-    setFont(pixelFont(WindowFace, 11));
     createRoughnessBlock();
     createCuttingBlock();
 

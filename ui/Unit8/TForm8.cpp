@@ -18,7 +18,6 @@ TForm8::TForm8(Program& program, QWidget* parent)
     : ProgramWindow(program.windows, QStringLiteral("Расчет червячных фрез "), QSize(514, 519),
                     parent),
       program_(program) {
-    setFont(pixelFont(WindowFace, 11));
     const QFont headingFont = pixelFont(WindowFace, 16, true);
     addLabel(this, "Label1", 104, 8, QStringLiteral("Допуски и предельные отклонения"),
              headingFont);
