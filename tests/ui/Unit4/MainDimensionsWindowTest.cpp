@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainDimensionsFixture.h"
+#include "app/MessageBoxRecorder.h"
 #include "ui/common/PictureControls.h"
 
 namespace {
@@ -152,6 +153,21 @@ TEST_F(MainDimensionsWindow, WithoutATypeShowsTheFlutesAndReliefLeftInTheRecord)
     window.showWindow();
     EXPECT_EQ(shown("LZ0"), QStringLiteral("12"));
     EXPECT_EQ(shown("LK"), QStringLiteral("4,5"));
+}
+
+// The window open behind the input window recomputes from what a refused OK stored: a
+// number of teeth of 1 leaves the working length without a value.
+TEST_F(MainDimensionsWindow, RefusedInputWithoutAWorkingLengthReachesTheErrorBox) {
+    window.showWindow();
+    const QString shownLength = shown("LLR");
+    program.design.Module = 5.5;
+    program.design.Zk = 1;
+    MessageBoxRecorder boxes;
+    program.windows.platformActivated(menu);
+    program.windows.platformActivated(window);
+    EXPECT_EQ(boxes.errors(), QStringList{QStringLiteral("Invalid floating point operation.")});
+    EXPECT_EQ(shown("LLR"), shownLength);
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(MainDimensionsWindow, RecomputesWhenTheWindowAboveCloses) {
