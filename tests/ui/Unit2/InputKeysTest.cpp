@@ -1,4 +1,5 @@
 // The keys of the input window's five fields, delivered as the platform delivers them.
+#include <ostream>
 #include <vector>
 
 #include "InputWindowFixture.h"
@@ -225,6 +226,11 @@ struct SeriesCase {
     const char* module;
     const char* row;
 };
+
+// Names the case in test listings.
+void PrintTo(const SeriesCase& c, std::ostream* os) {
+    *os << "module " << c.module;
+}
 
 class ModuleSeries : public InputWindowFixture, public ::testing::WithParamInterface<SeriesCase> {};
 

@@ -2,6 +2,7 @@
 // captions and the tabs lead from one to the other.
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <ostream>
 #include <vector>
 
 #include "ToleranceFixture.h"
@@ -137,6 +138,11 @@ struct CaptionCase {
     const char* caption;
     const char* sheet;
 };
+
+// Names the case in test listings.
+void PrintTo(const CaptionCase& c, std::ostream* os) {
+    *os << c.caption;
+}
 
 class EachCaption : public ToleranceFixture, public ::testing::WithParamInterface<CaptionCase> {};
 
