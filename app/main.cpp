@@ -7,6 +7,7 @@
 #include "app/MessageBoxes.h"
 #include "app/Program.h"
 #include "app/ProgramWindows.h"
+#include "app/X11Colormaps.h"
 #include "print/PrinterCanvas.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(ApplicationTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
     installFontSubstitutes();
+    useDefaultColormapOnX11(application);
 
     Program program;
     program.printer = std::make_unique<print::PrinterCanvas>();

@@ -8,7 +8,7 @@ packages=(
   libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
-  qt6-base-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev
   fonts-liberation2
   xvfb xauth openbox xdotool poppler-utils
   dpkg-dev desktop-file-utils
