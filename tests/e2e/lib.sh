@@ -180,6 +180,13 @@ region_changed() { # BEFORE AFTER X Y WIDTH HEIGHT (screen coordinates)
   b=$(pngtopnm "$2" | pnmcut "$3" "$4" "$5" "$6" | md5sum)
   [[ $a != "$b" ]]
 }
+# The window's client area in the last screenshot is painted, not left black.
+painted() { # WINDOW WIDTH HEIGHT
+  local x y mean
+  read -r x y < <(client_origin "$1")
+  mean=$(pngtopnm "$last_screenshot" | pnmcut "$x" "$y" "$2" "$3" | pamsumm -mean -brief)
+  awk -v m="$mean" 'BEGIN { exit !(m > 100) }'
+}
 # Screen position of a window's client origin.
 # The pointer placed at the client origin gives the true position.
 client_origin() { # WINDOW: prints "X Y"

@@ -74,6 +74,7 @@ click_box "$type_window" 375 69 110 25
 roughness=$(new_active_window "$main" "$input" "$type_window") || true
 require "\"Дополнитльно ...\" shows the roughness window" window_is "$roughness" "$menu_caption" 514x519
 screenshot roughness-window
+check "the roughness window is painted" painted "$roughness" 514 519
 print_sheet roughness "$roughness" 300 465 110 25
 sheet_shows "Шероховатость поверхностей фрезы (мкм)" "Рекомендуемые режимы резанья" \
   "1. Посадочное отверстие Ra" "12,5" "6,3" "Подача мм/об" "Скорость резания м/мин"
@@ -86,6 +87,7 @@ click_box "$type_window" 375 221 110 25 # Далее >>
 dimensions=$(new_active_window "$main" "$input" "$type_window" "$roughness") || true
 require "\"Далее >>\" shows the main dimensions window" window_is "$dimensions" "$menu_caption" 514x519
 screenshot main-dimensions-window
+check "the main dimensions window is painted" painted "$dimensions" 514 519
 print_sheet main-dimensions "$dimensions" 375 118 110 25
 sheet_shows "Основные расчетные размеры фрезы" "Zo 16" "Dao, мм 86,65" "К 3" "Dmo, мм 83,25" \
   "γ mo 0°41'" "Pzo, мм 21772" "Lр, мм 14" "Lб, мм 4" "L, мм 22" "do, мм 28" "d1, мм 71" "Нк, мм 7,1"
@@ -96,6 +98,7 @@ click_box "$dimensions" 375 221 110 25 # Далее >>
 profile=$(new_active_window "$main" "$input" "$type_window" "$roughness" "$dimensions") || true
 require "\"Далее >>\" shows the tooth profile window" window_is "$profile" "$menu_caption" 514x519
 screenshot tooth-profile-window
+check "the tooth profile window is painted" painted "$profile" 514 519
 print_sheet tooth-profile "$profile" 358 241 110 25
 sheet_shows "Размеры профиля зубьев в нормальном сечении" "Размеры профиля зубьев в осевом сечении" \
   "Pno, мм 3,141" "Sno, мм 1,67" "hao, мм 1,25" "ho, мм 2,5" "ρ ao, мм" "ρ fo, мм" "Pxo, мм 3,141" \
