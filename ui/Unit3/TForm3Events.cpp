@@ -9,6 +9,7 @@
 #include "print/formats.h"
 #include "ui/Unit3/TForm3.h"
 #include "ui/Unit3/TypeSheet.h"
+#include "ui/common/ChainCancel.h"
 #include "ui/common/Controls.h"
 
 namespace {
@@ -29,7 +30,7 @@ void uncheck(QRadioButton* button) {
 
 void TForm3::formActivate() {
     design::HobDesign& record = program_.design;
-    if (record.CancelMark == design::CancelChain) closeWindow();
+    closeIfChainCancelled(*this, record);
     clearTypeButtons();
     setLabelText(LKl, qt(record.HobClass));
 

@@ -7,6 +7,7 @@
 #include "app/Handlers.h"
 #include "print/formats.h"
 #include "ui/Unit4/MainDimensionsSheet.h"
+#include "ui/common/ChainCancel.h"
 #include "ui/common/Controls.h"
 #include "ui/common/PictureControls.h"
 
@@ -106,8 +107,7 @@ void TForm4::createButtons() {
 
 void TForm4::formActivate() {
     design::HobDesign& record = program_.design;
-    // A cancelled chain closes the window; the calculation still runs, unseen.
-    if (record.CancelMark == design::CancelChain) closeWindow();
+    closeIfChainCancelled(*this, record);
     design::CalculateMainDimensions(record);
     const std::array<QString, 12> texts = valueTexts(record);
     for (std::size_t i = 0; i < texts.size(); ++i) setLabelText(values_[i], texts[i]);
@@ -118,8 +118,7 @@ void TForm4::Button1Click() {
 }
 
 void TForm4::Button2Click() {
-    program_.design.CancelMark = design::CancelChain;
-    closeWindow();
+    cancelChain(*this, program_.design);
 }
 
 void TForm4::Button3Click() {

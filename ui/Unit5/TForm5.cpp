@@ -7,6 +7,7 @@
 #include "app/Handlers.h"
 #include "print/formats.h"
 #include "ui/Unit5/ToothProfileSheet.h"
+#include "ui/common/ChainCancel.h"
 #include "ui/common/Controls.h"
 #include "ui/common/PictureControls.h"
 
@@ -121,8 +122,7 @@ void TForm5::createButtons() {
 
 void TForm5::formActivate() {
     design::HobDesign& record = program_.design;
-    // A cancelled chain closes the window; the calculation still runs, unseen.
-    if (record.CancelMark == design::CancelChain) closeWindow();
+    closeIfChainCancelled(*this, record);
     design::CalculateToothProfile(record);
     const std::array<QString, 9> texts = valueTexts(record);
     for (std::size_t i = 0; i < texts.size(); ++i) setLabelText(values_[i], texts[i]);
@@ -133,8 +133,7 @@ void TForm5::Button1Click() {
 }
 
 void TForm5::Button2Click() {
-    program_.design.CancelMark = design::CancelChain;
-    closeWindow();
+    cancelChain(*this, program_.design);
 }
 
 void TForm5::Button4Click() {
