@@ -1,6 +1,6 @@
 #include "app/ProgramWindows.h"
 
-#include "app/Program.h"
+#include "window/Program.h"
 
 ProgramWindows::ProgramWindows(Program& program)
     : form1(program),

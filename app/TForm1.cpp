@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "app/Fonts.h"
-#include "app/Handlers.h"
-#include "app/Program.h"
-#include "ui/common/Controls.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
+#include "window/Program.h"
+#include "window/Controls.h"
 
 TForm1::TForm1(Program& program, QWidget* parent)
     : ProgramWindow(program.windows, CalculatorCaption, QSize(406, 316), parent),

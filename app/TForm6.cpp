@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
-#include "app/Fonts.h"
-#include "app/Program.h"
-#include "ui/common/Controls.h"
+#include "window/Fonts.h"
+#include "window/Program.h"
+#include "window/Controls.h"
 
 TForm6::TForm6(Program& program, QWidget* parent)
     : ProgramWindow(program.windows, QStringLiteral("О программе"), QSize(308, 176), parent) {

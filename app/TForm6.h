@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgramWindow.h"
+#include "window/ProgramWindow.h"
 
 struct Program;
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/Fonts.h"
-#include "app/MessageBoxes.h"
-#include "app/Program.h"
+#include "window/Fonts.h"
+#include "window/MessageBoxes.h"
+#include "window/Program.h"
 #include "app/ProgramWindows.h"
-#include "app/X11Colormaps.h"
+#include "window/X11Colormaps.h"
 #include "print/PrinterCanvas.h"
 
 int main(int argc, char** argv) {

@@ -5,9 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "NumberReading.h"
+#include "numbertext/NumberReading.h"
 
 namespace design {
+
+using numtext::ReadReal;
+using numtext::ReadWhole;
+using numtext::RealConversionMessage;
+using numtext::WholeConversionMessage;
 
 namespace {
 

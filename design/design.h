@@ -5,7 +5,7 @@
 #include "HobDesign.h"
 #include "InputRules.h"
 #include "MainDimensions.h"
-#include "NumberReading.h"
+#include "numbertext/NumberReading.h"
 #include "Outcome.h"
 #include "RoughnessAndCutting.h"
 #include "Tolerances.h"

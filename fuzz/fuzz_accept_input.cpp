@@ -8,7 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "design/InputRules.h"
-#include "design/NumberReading.h"
+#include "numbertext/NumberReading.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ bool IsConversionText(const std::string& message, const design::InputTexts& text
     const std::string moduleCopy = ModuleWorkingCopy(texts.Module);
     for (const std::string* text :
          {&texts.Degree, &texts.Module, &moduleCopy, &texts.Zk, &texts.HeightFactor}) {
-        if (message == design::RealConversionMessage(*text) ||
-            message == design::WholeConversionMessage(*text))
+        if (message == numtext::RealConversionMessage(*text) ||
+            message == numtext::WholeConversionMessage(*text))
             return true;
     }
     return false;
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const design::Outcome outcome = design::AcceptInputData(texts, accepted);
     switch (outcome.kind) {
         case design::Outcome::Accepted:
-            Require(!texts.Degree.empty() && design::ReadWhole(texts.Degree) == accepted.Degree,
+            Require(!texts.Degree.empty() && numtext::ReadWhole(texts.Degree) == accepted.Degree,
                     "the degree is its non-empty text read", input);
             Require(accepted.Module >= 1 && accepted.Module <= 25, "the module is in [1, 25]",
                     input);
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(
                 !accepted.WheelMaterial.empty() && accepted.WheelMaterial == texts.WheelMaterial,
                 "the material is its non-empty text", input);
-            Require(design::ReadReal(texts.HeightFactor) == accepted.HeightFactor,
+            Require(numtext::ReadReal(texts.HeightFactor) == accepted.HeightFactor,
                     "the height factor is its text read", input);
             Require(accepted.HobType == EarlierType, "acceptance leaves the hob type", input);
             break;

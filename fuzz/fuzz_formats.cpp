@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "design/NumberReading.h"
-#include "print/formats.h"
+#include "numbertext/NumberReading.h"
+#include "numbertext/NumberWriting.h"
 
 namespace {
 
@@ -57,10 +57,10 @@ void CheckPlainForm(const std::string& text, double rounded, std::string_view in
 }
 
 void CheckFinite(double value, int places, std::string_view input) {
-    const std::string text = print::GeneralFormat(value);
+    const std::string text = numtext::GeneralFormat(value);
     const std::optional<double> rounded = Rounded15(value);
     if (rounded) {
-        Require(design::ReadReal(text) == *rounded,
+        Require(numtext::ReadReal(text) == *rounded,
                 "the general format reads back as the value rounded to 15 digits", input);
         const double magnitude = std::fabs(*rounded);
         const bool exponentForm = magnitude != 0 && (magnitude >= 1e15 || magnitude < 1e-5);
@@ -70,10 +70,10 @@ void CheckFinite(double value, int places, std::string_view input) {
     }
     Require(text.find('.') == std::string::npos, "the general format writes no point", input);
     if (text != "0")
-        Require(print::GeneralFormat(-value) == (value < 0 ? text.substr(1) : "-" + text),
+        Require(numtext::GeneralFormat(-value) == (value < 0 ? text.substr(1) : "-" + text),
                 "a negative value is its magnitude with a minus", input);
 
-    const std::string sheet = print::SheetNumberFormat(value, places);
+    const std::string sheet = numtext::SheetNumberFormat(value, places);
     const std::size_t comma = text.find(',');
     Require(text.compare(0, sheet.size(), sheet) == 0,
             "the sheet number format is a prefix of the general format", input);
@@ -94,9 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::isfinite(value)) {
         CheckFinite(value, places, input);
     } else {
-        const std::string text = print::GeneralFormat(value);
-        Require(!design::ReadReal(text), "an infinity or NaN does not read back", input);
-        Require(print::SheetNumberFormat(value, places) == text,
+        const std::string text = numtext::GeneralFormat(value);
+        Require(!numtext::ReadReal(text), "an infinity or NaN does not read back", input);
+        Require(numtext::SheetNumberFormat(value, places) == text,
                 "an infinity or NaN keeps its text on the sheet", input);
     }
     return 0;

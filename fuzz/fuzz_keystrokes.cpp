@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "design/InputRules.h"
-#include "design/NumberReading.h"
+#include "numbertext/NumberReading.h"
 
 namespace {
 
@@ -54,10 +54,10 @@ void CheckToothField(const std::string& text, char32_t key, std::string_view inp
     record.Zk = UntouchedTeeth;
     const design::KeyVerdict verdict = design::ToothFieldKey(text, key, record);
     const std::optional<std::int32_t> teeth =
-        text.empty() ? std::optional<std::int32_t>(0) : design::ReadWhole(text);
+        text.empty() ? std::optional<std::int32_t>(0) : numtext::ReadWhole(text);
     if (!teeth) {
         Require(!verdict.passes && verdict.outcome.kind == design::Outcome::ConversionError &&
-                    verdict.outcome.text == design::WholeConversionMessage(text),
+                    verdict.outcome.text == numtext::WholeConversionMessage(text),
                 "an unreadable tooth text stops the key with its conversion error", input);
         Require(record.Zk == UntouchedTeeth, "an unreadable tooth text stores nothing", input);
         return;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "design/NumberReading.h"
+#include "numbertext/NumberReading.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input = fuzz::Bytes(data, size);
     const std::string text(input);
 
-    const std::optional<double> real = design::ReadReal(text);
+    const std::optional<double> real = numtext::ReadReal(text);
     const Reference reference = ReferenceReal(text);
     if (reference.decided) {
         Require(real.has_value() == reference.value.has_value(),
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (real) Require(std::isfinite(*real), "ReadReal gives finite numbers only", input);
 
-    const std::optional<std::int32_t> whole = design::ReadWhole(text);
+    const std::optional<std::int32_t> whole = numtext::ReadWhole(text);
     const std::optional<std::int64_t> referenceWhole = ReferenceWhole(input);
     Require(whole.has_value() == referenceWhole.has_value(),
             "ReadWhole accepts exactly the 32-bit decimal texts", input);

@@ -8,7 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "design/InputRules.h"
-#include "design/NumberReading.h"
+#include "numbertext/NumberReading.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case design::Outcome::Accepted:
             Require(record.Module >= 1 && record.Module <= 25, "an accepted module is in [1, 25]",
                     input);
-            Require(design::ReadReal(WorkingCopy(text)) == record.Module,
+            Require(numtext::ReadReal(WorkingCopy(text)) == record.Module,
                     "an accepted module is the number its text reads as", input);
             break;
         case design::Outcome::Warning:
@@ -54,14 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             } else {
                 Require(!(record.Module >= 1 && record.Module <= 25),
                         "a module is refused only out of [1, 25]", input);
-                Require(design::ReadReal(WorkingCopy(text)) == record.Module,
+                Require(numtext::ReadReal(WorkingCopy(text)) == record.Module,
                         "a refused module is kept as read", input);
             }
             break;
         case design::Outcome::ConversionError:
-            Require(outcome.text == design::RealConversionMessage(WorkingCopy(text)),
+            Require(outcome.text == numtext::RealConversionMessage(WorkingCopy(text)),
                     "the conversion error names the working copy", input);
-            Require(!design::ReadReal(WorkingCopy(text)), "only a non-number fails to convert",
+            Require(!numtext::ReadReal(WorkingCopy(text)), "only a non-number fails to convert",
                     input);
             Require(record.Module == Untouched, "a failed conversion stores no module", input);
             break;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/Fonts.h"
-#include "app/Program.h"
+#include "window/Fonts.h"
+#include "window/Program.h"
 #include "app/ProgramWindows.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ModalAnswer.h"
-#include "QStringPrinting.h"
-#include "app/Fonts.h"
-#include "app/Program.h"
+#include "support/ModalAnswer.h"
+#include "support/QStringPrinting.h"
+#include "window/Fonts.h"
+#include "window/Program.h"
 #include "app/ProgramWindows.h"
 
 namespace {

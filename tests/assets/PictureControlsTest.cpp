@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "app/ActivationStack.h"
-#include "app/MessageBoxRecorder.h"
-#include "app/ProgramWindow.h"
+#include "window/ActivationStack.h"
+#include "support/MessageBoxRecorder.h"
+#include "window/ProgramWindow.h"
 #include "ui/common/PictureControls.h"
 
 namespace {

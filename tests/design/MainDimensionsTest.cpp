@@ -6,11 +6,11 @@
 
 #include "HobInputs.h"
 #include "design/MainDimensions.h"
-#include "print/formats.h"
+#include "numbertext/NumberWriting.h"
 
 using design::CalculateMainDimensions;
 using design::HobDesign;
-using print::GeneralFormat;
+using numtext::GeneralFormat;
 
 namespace {
 

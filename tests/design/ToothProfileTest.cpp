@@ -7,11 +7,11 @@
 
 #include "HobInputs.h"
 #include "design/ToothProfile.h"
-#include "print/formats.h"
+#include "numbertext/NumberWriting.h"
 
 using design::CalculateToothProfile;
 using design::HobDesign;
-using print::GeneralFormat;
+using numtext::GeneralFormat;
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <QScrollArea>
 #include <QTest>
 
-#include "ModalAnswer.h"
+#include "support/ModalAnswer.h"
 #include "Session.h"
 #include "WindowSystem.h"
 #include "ui/Unit8/PageControl.h"
 #include "ui/Unit8/ParameterList.h"
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "ProgramChecks.h"
 #include "Session.h"
 #include "WindowSystem.h"
-#include "app/MessageBoxRecorder.h"
+#include "support/MessageBoxRecorder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "ResultViews.h"
 #include "Session.h"
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "app/Program.h"
+#include "window/Program.h"
 #include "app/ProgramWindows.h"
-#include "print/formats.h"
+#include "numbertext/NumberWriting.h"
 #include "ui/Unit8/ParameterValues.h"
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 
 namespace {
 
@@ -29,13 +29,13 @@ QStringList labelTexts(const ProgramWindow& window, const QStringList& names) {
 }
 
 QString sheet(double value, int places) {
-    return qt(print::SheetNumberFormat(value, places));
+    return qt(numtext::SheetNumberFormat(value, places));
 }
 QString general(double value) {
-    return qt(print::GeneralFormat(value));
+    return qt(numtext::GeneralFormat(value));
 }
 QString angle(double degrees, double minutes) {
-    return qt(print::ScreenAngleText(degrees, minutes));
+    return qt(numtext::ScreenAngleText(degrees, minutes));
 }
 
 // The type window: the class, the input data and which type buttons are enabled.

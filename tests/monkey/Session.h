@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/Program.h"
+#include "window/Program.h"
 #include "app/ProgramWindows.h"
-#include "print/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 // The five inputs as OK accepted them.
 struct ConfirmedInputs {

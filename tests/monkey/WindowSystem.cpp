@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "app/Program.h"
-#include "app/ProgramWindow.h"
+#include "window/Program.h"
+#include "window/ProgramWindow.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "print/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 namespace {
 

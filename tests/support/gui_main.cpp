@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "app/Fonts.h"
+#include "window/Fonts.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "ui/common/JpegErrorJump.h"
+#include "jpeg/JpegErrorJump.h"
 
 namespace drawings {
 

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/Fonts.h"
-#include "app/Handlers.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
 #include "ui/Unit2/InputSheet.h"
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 #include "ui/common/FieldKeys.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/Fonts.h"
-#include "app/Handlers.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
 #include "ui/Unit3/FixedField.h"
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/Program.h"
-#include "app/ProgramWindow.h"
+#include "window/Program.h"
+#include "window/ProgramWindow.h"
 
 class QCheckBox;
 class QComboBox;

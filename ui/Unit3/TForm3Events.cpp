@@ -5,12 +5,12 @@
 #include <QRadioButton>
 #include <stdexcept>
 
-#include "app/MessageBoxes.h"
-#include "print/formats.h"
+#include "window/MessageBoxes.h"
+#include "numbertext/NumberWriting.h"
 #include "ui/Unit3/TForm3.h"
 #include "ui/Unit3/TypeSheet.h"
 #include "ui/common/ChainCancel.h"
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 
 namespace {
 
@@ -41,10 +41,10 @@ void TForm3::formActivate() {
 
     const std::array<QString, 5> values = {
         QString::number(record.Degree),
-        qt(print::GeneralFormat(record.Module)),
+        qt(numtext::GeneralFormat(record.Module)),
         QString::number(record.Zk),
         qt(record.WheelMaterial),
-        qt(print::GeneralFormat(record.HeightFactor)),
+        qt(numtext::GeneralFormat(record.HeightFactor)),
     };
     for (std::size_t i = 0; i < values.size(); ++i) setLabelText(inputValues_[i], values[i]);
 }
@@ -70,8 +70,8 @@ void TForm3::Button1Click() {
     }
 
     const std::string relief = utf8(Box1->currentText());
-    const auto reliefAngle = design::ReadWhole(relief);
-    if (!reliefAngle) throw std::runtime_error(design::WholeConversionMessage(relief));
+    const auto reliefAngle = numtext::ReadWhole(relief);
+    if (!reliefAngle) throw std::runtime_error(numtext::WholeConversionMessage(relief));
     record.ReliefAngle = *reliefAngle;
 
     const QString profile = Box3->currentText();

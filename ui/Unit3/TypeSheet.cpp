@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 #include "ui/common/InputBlock.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "print/formats.h"
-#include "ui/common/Controls.h"
+#include "numbertext/NumberWriting.h"
+#include "window/Controls.h"
 
 namespace {
 
@@ -21,17 +21,17 @@ void printMainDimensionsSheet(print::Canvas& canvas, print::PrintCursor& cursor,
                               const design::HobDesign& d, const QImage& drawing) {
     const std::array<SheetRow, 12> rows = {{
         {"1. Число стружечных канавок   Zo", QString::number(d.Z0)},
-        {"2. Наружный диаметр фрезы  Dao, мм", qt(print::SheetNumberFormat(d.Da0, 2))},
-        {"3. Величина затылования  К ", qt(print::GeneralFormat(d.K))},
-        {"4. Средний расчетный диаметр  Dmo, мм  ", qt(print::SheetNumberFormat(d.Dm0, 2))},
-        {"5. Угол подъема витков фрезы", qt(print::PrintAngleText(d.GammaM0Deg, d.GammaM0Min))},
-        {"6. Шаг стружечных канавок  Pzo, мм", qt(print::GeneralFormat(d.Pz0))},
+        {"2. Наружный диаметр фрезы  Dao, мм", qt(numtext::SheetNumberFormat(d.Da0, 2))},
+        {"3. Величина затылования  К ", qt(numtext::GeneralFormat(d.K))},
+        {"4. Средний расчетный диаметр  Dmo, мм  ", qt(numtext::SheetNumberFormat(d.Dm0, 2))},
+        {"5. Угол подъема витков фрезы", qt(numtext::PrintAngleText(d.GammaM0Deg, d.GammaM0Min))},
+        {"6. Шаг стружечных канавок  Pzo, мм", qt(numtext::GeneralFormat(d.Pz0))},
         {"7. Рабочая длина фрезы Lр, мм", QString::number(d.Lr)},
         {"8. Длина буртиков Lб, мм", QString::number(d.Lb)},
         {"9. Общая длина фрезы L, мм", QString::number(d.L)},
         {"10.Диаметр посадочного отверстия do, мм ", QString::number(d.D0)},
         {"11.Диаметр буртиков d1, мм", QString::number(d.D1)},
-        {"12.Глубина стружечной канавки Нк, мм ", qt(print::SheetNumberFormat(d.Hk, 2))},
+        {"12.Глубина стружечной канавки Нк, мм ", qt(numtext::SheetNumberFormat(d.Hk, 2))},
     }};
     constexpr std::size_t LeadAngleRow = 4;
 

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Fonts.h"
-#include "app/Handlers.h"
-#include "print/formats.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
+#include "numbertext/NumberWriting.h"
 #include "ui/Unit4/MainDimensionsSheet.h"
 #include "ui/common/ChainCancel.h"
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 #include "ui/common/PictureControls.h"
 
 namespace {
@@ -42,17 +42,17 @@ constexpr int ValueX = 320;
 std::array<QString, 12> valueTexts(const design::HobDesign& d) {
     return {
         QString::number(d.Z0),
-        qt(print::SheetNumberFormat(d.Da0, 2)),
-        qt(print::GeneralFormat(d.K)),
-        qt(print::SheetNumberFormat(d.Dm0, 2)),
-        qt(print::ScreenAngleText(d.GammaM0Deg, d.GammaM0Min)),
-        qt(print::GeneralFormat(d.Pz0)),
+        qt(numtext::SheetNumberFormat(d.Da0, 2)),
+        qt(numtext::GeneralFormat(d.K)),
+        qt(numtext::SheetNumberFormat(d.Dm0, 2)),
+        qt(numtext::ScreenAngleText(d.GammaM0Deg, d.GammaM0Min)),
+        qt(numtext::GeneralFormat(d.Pz0)),
         QString::number(d.Lr),
         QString::number(d.Lb),
         QString::number(d.L),
         QString::number(d.D0),
         QString::number(d.D1),
-        qt(print::SheetNumberFormat(d.Hk, 2)),
+        qt(numtext::SheetNumberFormat(d.Hk, 2)),
     };
 }
 

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Fonts.h"
-#include "app/Handlers.h"
-#include "print/formats.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
+#include "numbertext/NumberWriting.h"
 #include "ui/Unit5/ToothProfileSheet.h"
 #include "ui/common/ChainCancel.h"
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 #include "ui/common/PictureControls.h"
 
 namespace {
@@ -38,15 +38,15 @@ constexpr std::array<ResultRow, 9> Rows = {{
 // The texts of the value labels, in the order of Rows.
 std::array<QString, 9> valueTexts(const design::HobDesign& d) {
     return {
-        qt(print::SheetNumberFormat(d.Pn0, 3)),
-        qt(print::SheetNumberFormat(d.Sn0, 2)),
-        qt(print::SheetNumberFormat(d.Ha0, 2)),
-        qt(print::SheetNumberFormat(d.H0, 2)),
-        qt(print::SheetNumberFormat(d.Ra0, 2)),
-        qt(print::SheetNumberFormat(d.Rf0, 2)),
-        qt(print::SheetNumberFormat(d.Px0, 3)),
-        qt(print::ScreenAngleText(d.AlphaR0Deg, d.AlphaR0Min)),
-        qt(print::ScreenAngleText(d.AlphaL0Deg, d.AlphaL0Min)),
+        qt(numtext::SheetNumberFormat(d.Pn0, 3)),
+        qt(numtext::SheetNumberFormat(d.Sn0, 2)),
+        qt(numtext::SheetNumberFormat(d.Ha0, 2)),
+        qt(numtext::SheetNumberFormat(d.H0, 2)),
+        qt(numtext::SheetNumberFormat(d.Ra0, 2)),
+        qt(numtext::SheetNumberFormat(d.Rf0, 2)),
+        qt(numtext::SheetNumberFormat(d.Px0, 3)),
+        qt(numtext::ScreenAngleText(d.AlphaR0Deg, d.AlphaR0Min)),
+        qt(numtext::ScreenAngleText(d.AlphaL0Deg, d.AlphaL0Min)),
     };
 }
 

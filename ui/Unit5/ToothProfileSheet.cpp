@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "print/formats.h"
-#include "ui/common/Controls.h"
+#include "numbertext/NumberWriting.h"
+#include "window/Controls.h"
 
 namespace {
 
@@ -33,19 +33,19 @@ void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
                             const design::HobDesign& d, const QImage& normalDrawing,
                             const QImage& axialDrawing) {
     const std::vector<SheetRow> normalRows = {
-        {0, "1. Шаг зубьев   Pno, мм", qt(print::SheetNumberFormat(d.Pn0, 3))},
-        {1, "2. Толщина зуба  Sno, мм", qt(print::SheetNumberFormat(d.Sn0, 2))},
-        {2, "3. Высота головки зуба  hao, мм", qt(print::SheetNumberFormat(d.Ha0, 2))},
-        {3, "4. Полная высота зуба ho, мм  ", qt(print::SheetNumberFormat(d.H0, 2))},
-        {4, "5. Радиус закругления головки   ao, мм", qt(print::SheetNumberFormat(d.Ra0, 2))},
-        {5, "6. Радиус закругления ножки    fo, мм", qt(print::SheetNumberFormat(d.Rf0, 2))},
+        {0, "1. Шаг зубьев   Pno, мм", qt(numtext::SheetNumberFormat(d.Pn0, 3))},
+        {1, "2. Толщина зуба  Sno, мм", qt(numtext::SheetNumberFormat(d.Sn0, 2))},
+        {2, "3. Высота головки зуба  hao, мм", qt(numtext::SheetNumberFormat(d.Ha0, 2))},
+        {3, "4. Полная высота зуба ho, мм  ", qt(numtext::SheetNumberFormat(d.H0, 2))},
+        {4, "5. Радиус закругления головки   ao, мм", qt(numtext::SheetNumberFormat(d.Ra0, 2))},
+        {5, "6. Радиус закругления ножки    fo, мм", qt(numtext::SheetNumberFormat(d.Rf0, 2))},
     };
     const std::vector<SheetRow> axialRows = {
-        {22, "1. Шаг витков фрезы  Pxo, мм", qt(print::SheetNumberFormat(d.Px0, 3))},
+        {22, "1. Шаг витков фрезы  Pxo, мм", qt(numtext::SheetNumberFormat(d.Px0, 3))},
         {23, "2. Угол профиля зуба (прав)    xRo ",
-         qt(print::PrintAngleText(d.AlphaR0Deg, d.AlphaR0Min))},
+         qt(numtext::PrintAngleText(d.AlphaR0Deg, d.AlphaR0Min))},
         {24, "3. Угол профиля зуба (лев)    xLo",
-         qt(print::PrintAngleText(d.AlphaL0Deg, d.AlphaL0Min))},
+         qt(numtext::PrintAngleText(d.AlphaL0Deg, d.AlphaL0Min))},
     };
 
     canvas.beginDoc();

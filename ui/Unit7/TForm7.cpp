@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Fonts.h"
-#include "app/Handlers.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
 #include "ui/Unit7/RoughnessSheet.h"
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 
 namespace {
 

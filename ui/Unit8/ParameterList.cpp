@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 
-#include "app/Fonts.h"
-#include "ui/common/Controls.h"
+#include "window/Fonts.h"
+#include "window/Controls.h"
 
 namespace {
 

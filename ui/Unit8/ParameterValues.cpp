@@ -1,6 +1,6 @@
 #include "ui/Unit8/ParameterValues.h"
 
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <QScrollArea>
 #include <QTabBar>
 
-#include "app/Fonts.h"
-#include "app/Handlers.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
 #include "ui/Unit8/PageControl.h"
 #include "ui/Unit8/ParameterList.h"
 #include "ui/Unit8/ParameterValues.h"
 #include "ui/Unit8/TolerancePages.h"
 #include "ui/Unit8/ToleranceSheet.h"
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 
 TForm8::TForm8(Program& program, QWidget* parent)
     : ProgramWindow(program.windows, QStringLiteral("Расчет червячных фрез "), QSize(514, 519),

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "app/Fonts.h"
-#include "ui/common/Controls.h"
+#include "window/Fonts.h"
+#include "window/Controls.h"
 #include "ui/common/PictureControls.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgramWindow.h"
+#include "window/ProgramWindow.h"
 #include "design/HobDesign.h"
 
 // The chain cancel of the design steps: "Отмена" in a later step sets the mark and

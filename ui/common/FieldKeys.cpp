@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "app/Handlers.h"
+#include "window/Handlers.h"
 #include "design/InputRules.h"
 
 namespace {

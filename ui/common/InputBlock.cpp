@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "print/formats.h"
-#include "ui/common/Controls.h"
+#include "numbertext/NumberWriting.h"
+#include "window/Controls.h"
 
 void printInputBlock(print::Canvas& canvas, print::PrintCursor& cursor,
                      const design::HobDesign& design, int headingX) {
@@ -16,10 +16,10 @@ void printInputBlock(print::Canvas& canvas, print::PrintCursor& cursor,
     const std::array<std::pair<QString, QString>, 5> rows = {{
         {QStringLiteral("1. Степень точности "), QString::number(design.Degree)},
         {QStringLiteral("2. Модуль нарезаемого колеса  m, мм"),
-         qt(print::GeneralFormat(design.Module))},
+         qt(numtext::GeneralFormat(design.Module))},
         {QStringLiteral("3. Число зубьев  Z"), QString::number(design.Zk)},
         {QStringLiteral("4. Материал колеса "), qt(design.WheelMaterial)},
-        {QStringLiteral("5. Коэффициент высоты "), qt(print::GeneralFormat(design.HeightFactor))},
+        {QStringLiteral("5. Коэффициент высоты "), qt(numtext::GeneralFormat(design.HeightFactor))},
     }};
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int y = cursor.PrintTop + static_cast<int>(k) * cursor.LineStep;

@@ -4,8 +4,8 @@
 #include <QPixmap>
 #include <utility>
 
-#include "app/Handlers.h"
-#include "app/ProgramWindow.h"
+#include "window/Handlers.h"
+#include "window/ProgramWindow.h"
 #include "ui/common/Pictures.h"
 
 DrawingPicture::DrawingPicture(QWidget* parent, const char* name, const QRect& box,

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/common/JpegErrorJump.h"
+#include "jpeg/JpegErrorJump.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/MessageBoxRecorder.h"
-#include "app/Program.h"
-#include "print/RecordingCanvas.h"
+#include "support/MessageBoxRecorder.h"
+#include "window/Program.h"
+#include "support/RecordingCanvas.h"
 #include "ui/Unit2/TForm2.h"
 
 // Texts in failure messages as text, not as bytes.

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <memory>
 
-#include "app/Program.h"
-#include "print/RecordingCanvas.h"
+#include "window/Program.h"
+#include "support/RecordingCanvas.h"
 #include "ui/Unit3/TForm3.h"
 
 // The hob type window over a main menu stand-in, with input data accepted and the

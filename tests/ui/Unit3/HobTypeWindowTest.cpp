@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "HobTypeFixture.h"
-#include "app/MessageBoxRecorder.h"
+#include "support/MessageBoxRecorder.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include <memory>
 
-#include "StepWindows.h"
-#include "app/Program.h"
-#include "print/RecordingCanvas.h"
+#include "StepInputs.h"
+#include "window/Program.h"
+#include "support/RecordingCanvas.h"
 #include "ui/Unit4/TForm4.h"
 
 // The main dimensions window over a main menu and a hob type window stand-in, with the

@@ -1,6 +1,6 @@
 // The main dimensions sheet as printed from the window.
 #include "MainDimensionsFixture.h"
-#include "app/MessageBoxRecorder.h"
+#include "support/MessageBoxRecorder.h"
 
 namespace {
 

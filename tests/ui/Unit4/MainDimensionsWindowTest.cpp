@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "MainDimensionsFixture.h"
-#include "app/MessageBoxRecorder.h"
+#include "support/MessageBoxRecorder.h"
 #include "ui/common/PictureControls.h"
 
 namespace {

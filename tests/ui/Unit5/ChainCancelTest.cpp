@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <memory>
 
-#include "../Unit4/StepWindows.h"
-#include "app/Program.h"
+#include "../Unit4/StepInputs.h"
+#include "window/Program.h"
 #include "design/HobClass.h"
-#include "print/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 #include "ui/Unit3/TForm3.h"
 #include "ui/Unit4/TForm4.h"
 #include "ui/Unit5/TForm5.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "../Unit4/StepWindows.h"
-#include "app/Program.h"
+#include "../Unit4/StepInputs.h"
+#include "window/Program.h"
 #include "design/MainDimensions.h"
-#include "print/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 #include "ui/Unit5/TForm5.h"
 
 // The tooth profile window over a main menu and a main dimensions window stand-in,

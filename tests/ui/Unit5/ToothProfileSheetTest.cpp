@@ -1,6 +1,6 @@
 // The tooth profile sheet as printed from the window.
 #include "ToothProfileFixture.h"
-#include "app/MessageBoxRecorder.h"
+#include "support/MessageBoxRecorder.h"
 
 namespace {
 

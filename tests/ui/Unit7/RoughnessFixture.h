@@ -7,8 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include "app/Program.h"
-#include "print/RecordingCanvas.h"
+#include "window/Program.h"
+#include "support/RecordingCanvas.h"
 #include "ui/Unit7/TForm7.h"
 
 // The roughness window over a main menu stand-in, with the printer recording.

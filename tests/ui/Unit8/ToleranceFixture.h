@@ -10,8 +10,8 @@
 #include <memory>
 #include <ostream>
 
-#include "app/Program.h"
-#include "print/RecordingCanvas.h"
+#include "window/Program.h"
+#include "support/RecordingCanvas.h"
 #include "ui/Unit8/TForm8.h"
 
 // The tolerance window over a main menu stand-in, with the printer recording.

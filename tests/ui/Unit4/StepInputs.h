@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "design/HobDesign.h"
-#include "print/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 // The inputs of a design as the input and hob type windows leave them in the record.
 struct StepInput {

@@ -5,9 +5,9 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "ModalAnswer.h"
-#include "app/MessageBoxRecorder.h"
-#include "app/MessageBoxes.h"
+#include "support/ModalAnswer.h"
+#include "support/MessageBoxRecorder.h"
+#include "window/MessageBoxes.h"
 
 namespace {
 

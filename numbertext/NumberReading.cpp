@@ -1,9 +1,9 @@
-#include "NumberReading.h"
+#include "numbertext/NumberReading.h"
 
 #include <charconv>
 #include <string_view>
 
-namespace design {
+namespace numtext {
 
 namespace {
 
@@ -113,4 +113,4 @@ std::string WholeConversionMessage(const std::string& text) {
     return "'" + text + "' is not a valid integer value";
 }
 
-}  // namespace design
+}  // namespace numtext

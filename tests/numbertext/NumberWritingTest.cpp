@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "print/formats.h"
+#include "numbertext/NumberWriting.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void PrintTo(const GeneralCase& c, std::ostream* os) {
 class GeneralFormatTest : public testing::TestWithParam<GeneralCase> {};
 
 TEST_P(GeneralFormatTest, WritesFifteenDigitsWithTheComma) {
-    EXPECT_EQ(print::GeneralFormat(GetParam().value), GetParam().text);
+    EXPECT_EQ(numtext::GeneralFormat(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(SheetExamples, GeneralFormatTest,
@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                     GeneralCase{9.9e-6, "9,9E-6"}, GeneralCase{1e-300, "1E-300"}));
 
 TEST(GeneralFormat, NamesValuesThatAreNotNumbers) {
-    EXPECT_EQ(print::GeneralFormat(std::numeric_limits<double>::infinity()), "INF");
-    EXPECT_EQ(print::GeneralFormat(-std::numeric_limits<double>::infinity()), "-INF");
-    EXPECT_EQ(print::GeneralFormat(std::nan("")), "NAN");
+    EXPECT_EQ(numtext::GeneralFormat(std::numeric_limits<double>::infinity()), "INF");
+    EXPECT_EQ(numtext::GeneralFormat(-std::numeric_limits<double>::infinity()), "-INF");
+    EXPECT_EQ(numtext::GeneralFormat(std::nan("")), "NAN");
 }
 
 struct SheetCase {
@@ -80,7 +80,7 @@ void PrintTo(const SheetCase& c, std::ostream* os) {
 class SheetNumberFormatTest : public testing::TestWithParam<SheetCase> {};
 
 TEST_P(SheetNumberFormatTest, CutsAfterTheCommaWithoutRounding) {
-    EXPECT_EQ(print::SheetNumberFormat(GetParam().value, GetParam().places), GetParam().text);
+    EXPECT_EQ(numtext::SheetNumberFormat(GetParam().value, GetParam().places), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,8 +105,8 @@ void PrintTo(const AngleCase& c, std::ostream* os) {
 class AngleTextTest : public testing::TestWithParam<AngleCase> {};
 
 TEST_P(AngleTextTest, PutsTheSeparatorAndTheLeadingZeroOfTheMinutes) {
-    EXPECT_EQ(print::ScreenAngleText(GetParam().degrees, GetParam().minutes), GetParam().screen);
-    EXPECT_EQ(print::PrintAngleText(GetParam().degrees, GetParam().minutes), GetParam().paper);
+    EXPECT_EQ(numtext::ScreenAngleText(GetParam().degrees, GetParam().minutes), GetParam().screen);
+    EXPECT_EQ(numtext::PrintAngleText(GetParam().degrees, GetParam().minutes), GetParam().paper);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,8 @@
-#include "app/Handlers.h"
+#include "window/Handlers.h"
 
 #include <stdexcept>
 
-#include "app/MessageBoxes.h"
+#include "window/MessageBoxes.h"
 
 void runHandler(const std::function<void()>& handler) {
     try {

@@ -4,12 +4,12 @@
 #include <ostream>
 #include <string>
 
-#include "design/NumberReading.h"
+#include "numbertext/NumberReading.h"
 
 namespace {
 
-using design::ReadReal;
-using design::ReadWhole;
+using numtext::ReadReal;
+using numtext::ReadWhole;
 
 struct RealCase {
     std::string text;
@@ -93,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                     WholeCase{"- 5", std::nullopt}, WholeCase{"abc", std::nullopt}));
 
 TEST(ConversionMessages, QuoteTheText) {
-    EXPECT_EQ(design::RealConversionMessage(".5"), "'.5' is not a valid floating point value");
-    EXPECT_EQ(design::WholeConversionMessage("2147483648"),
+    EXPECT_EQ(numtext::RealConversionMessage(".5"), "'.5' is not a valid floating point value");
+    EXPECT_EQ(numtext::WholeConversionMessage("2147483648"),
               "'2147483648' is not a valid integer value");
-    EXPECT_EQ(design::RealConversionMessage(""), "'' is not a valid floating point value");
+    EXPECT_EQ(numtext::RealConversionMessage(""), "'' is not a valid floating point value");
 }
 
 }  // namespace

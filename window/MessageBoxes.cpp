@@ -1,9 +1,9 @@
-#include "app/MessageBoxes.h"
+#include "window/MessageBoxes.h"
 
 #include <QMessageBox>
 #include <utility>
 
-#include "app/DesktopCentre.h"
+#include "window/DesktopCentre.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/MessageBoxes.h"
+#include "window/MessageBoxes.h"
 
 // For tests: while it lives, the warning and error boxes are recorded instead of
 // shown, in the order they came up.

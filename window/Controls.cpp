@@ -1,4 +1,4 @@
-#include "ui/common/Controls.h"
+#include "window/Controls.h"
 
 #include <QComboBox>
 #include <QFrame>

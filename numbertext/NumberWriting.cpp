@@ -1,11 +1,11 @@
-#include "print/formats.h"
+#include "numbertext/NumberWriting.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-namespace print {
+namespace numtext {
 namespace {
 
 constexpr int SignificantDigits = 15;
@@ -91,4 +91,4 @@ std::string PrintAngleText(double degrees, double minutes) {
     return AngleText(degrees, minutes, "°");
 }
 
-}  // namespace print
+}  // namespace numtext

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "QStringPrinting.h"
-#include "app/ActivationStack.h"
-#include "app/ProgramWindow.h"
+#include "support/QStringPrinting.h"
+#include "window/ActivationStack.h"
+#include "window/ProgramWindow.h"
 
 // A window that writes its name into the journal each time its activation work runs,
 // "(hidden)" added when it ran on a window that has closed itself. With the cancel

@@ -1,4 +1,4 @@
-#include "app/DesktopCentre.h"
+#include "window/DesktopCentre.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,10 +4,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ModalAnswer.h"
-#include "StepWindows.h"
-#include "app/MessageBoxRecorder.h"
-#include "app/MessageBoxes.h"
+#include "support/ModalAnswer.h"
+#include "JournalingWindows.h"
+#include "support/MessageBoxRecorder.h"
+#include "window/MessageBoxes.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "app/ProgramWindow.h"
+#include "window/ProgramWindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QShowEvent>
 
-#include "app/ActivationStack.h"
-#include "app/DesktopCentre.h"
-#include "app/Fonts.h"
+#include "window/ActivationStack.h"
+#include "window/DesktopCentre.h"
+#include "window/Fonts.h"
 
 ProgramWindow::ProgramWindow(ActivationStack& stack, const QString& caption, QSize clientSize,
                              QWidget* parent)

@@ -20,7 +20,7 @@ QString errorBoxText(const QString& message);
 // Test seam. While a hook is set, showWarning and showError open no box: the hook gets
 // the kind of box and the text the box would show (for an error, errorBoxText of the
 // message, i.e. with its period), and the caller goes on as after "OK". An empty hook
-// restores the real boxes. MessageBoxRecorder (app/MessageBoxRecorder.h) sets one for
+// restores the real boxes. MessageBoxRecorder (tests/support/MessageBoxRecorder.h) sets one for
 // the length of a test.
 enum class MessageBoxKind { Warning, Error };
 using MessageBoxHook = std::function<void(MessageBoxKind kind, const QString& text)>;

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "app/Handlers.h"
-#include "app/MessageBoxRecorder.h"
+#include "window/Handlers.h"
+#include "support/MessageBoxRecorder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace design {
+namespace numtext {
 
 // Numbers are read with the decimal comma: optional blanks, sign, digits,
 // a comma and digits, an exponent, blanks. A trailing comma reads ("5," is 5).
@@ -17,4 +17,4 @@ std::optional<std::int32_t> ReadWhole(const std::string& text);
 std::string RealConversionMessage(const std::string& text);
 std::string WholeConversionMessage(const std::string& text);
 
-}  // namespace design
+}  // namespace numtext

@@ -1,4 +1,4 @@
-#include "app/X11Colormaps.h"
+#include "window/X11Colormaps.h"
 
 #include <xcb/xcb.h>
 

@@ -1,4 +1,4 @@
-#include "print/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 namespace print {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace print {
+namespace numtext {
 
 // A real number as text: 15 significant digits, no trailing zeros, the decimal comma
 // (1.125 is "1,125", 3.0 is "3", 0.1 + 0.2 is "0,3").
@@ -17,4 +17,4 @@ std::string SheetNumberFormat(double value, int places);
 std::string ScreenAngleText(double degrees, double minutes);
 std::string PrintAngleText(double degrees, double minutes);
 
-}  // namespace print
+}  // namespace numtext

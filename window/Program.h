@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/ActivationStack.h"
+#include "window/ActivationStack.h"
 #include "design/design.h"
 #include "print/Canvas.h"
 

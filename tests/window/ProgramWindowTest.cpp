@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "StepWindows.h"
+#include "JournalingWindows.h"
 
 namespace {
 

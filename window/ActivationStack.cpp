@@ -1,11 +1,11 @@
-#include "app/ActivationStack.h"
+#include "window/ActivationStack.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <algorithm>
 
-#include "app/Handlers.h"
-#include "app/ProgramWindow.h"
+#include "window/Handlers.h"
+#include "window/ProgramWindow.h"
 
 ActivationStack::ActivationStack(QObject* parent) : QObject(parent) {
     if (QCoreApplication::instance() != nullptr)
