@@ -61,7 +61,7 @@ void TForm1::B2Click() {
     design::HobDesign& record = program_.design;
     design::DeriveHobClass(record);
     record.TypeChoice = design::DeriveTypeChoice(record);
-    record.CancelMark = 0;
+    record.CancelMark = design::cancelmark::Clear;
     emit designRequested();
 }
 

@@ -9,11 +9,12 @@
 #include "app/ProgramWindows.h"
 #include "window/X11Colormaps.h"
 #include "print/PrinterCanvas.h"
+#include "print/ProgramTitle.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
-    QApplication::setApplicationName(ApplicationTitle);
+    QApplication::setApplicationName(print::ProgramTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
     installFontSubstitutes();
     useDefaultColormapOnX11(application);

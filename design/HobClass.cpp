@@ -28,43 +28,43 @@ int DeriveTypeChoice(const HobDesign& design) {
     const std::string& hobClass = design.HobClass;
     const double m = design.Module;
     if (hobClass == "AA") {
-        if (m <= 10.0) return 4;
-        if (m <= 20.0) return 2;
-        return 0;
+        if (m <= 10.0) return typechoice::PrecisionOrSolid;
+        if (m <= 20.0) return typechoice::Solid;
+        return typechoice::None;
     }
     if (hobClass == " A") {
-        if (m < 8.0) return 2;
-        if (m <= 20.0) return 5;
-        return 3;
+        if (m < 8.0) return typechoice::Solid;
+        if (m <= 20.0) return typechoice::SolidOrAssembled;
+        return typechoice::Assembled;
     }
     if (hobClass == " B" || hobClass == " C" || hobClass == " D") {
-        if (m < 8.0) return 2;
-        if (m <= 14.0) return 5;
-        return 3;
+        if (m < 8.0) return typechoice::Solid;
+        if (m <= 14.0) return typechoice::SolidOrAssembled;
+        return typechoice::Assembled;
     }
-    return 0;
+    return typechoice::None;
 }
 
 TypeOffer TypeSelection(int TypeChoice, int HobType) {
     TypeOffer offer;  // code 0 and unknown codes: no type admissible, none selected
     switch (TypeChoice) {
-        case 2:
-            offer = {{false, true, false}, 2};
+        case typechoice::Solid:
+            offer = {{false, true, false}, hobtype::Solid};
             break;
-        case 3:
-            offer = {{false, false, true}, 3};
+        case typechoice::Assembled:
+            offer = {{false, false, true}, hobtype::Assembled};
             break;
-        case 4:
-            offer = {{true, true, false}, 1};
+        case typechoice::PrecisionOrSolid:
+            offer = {{true, true, false}, hobtype::Precision};
             break;
-        case 5:
-            offer = {{false, true, true}, 2};
+        case typechoice::SolidOrAssembled:
+            offer = {{false, true, true}, hobtype::Solid};
             break;
         default:
             break;
     }
     // A type confirmed in the type window wins over the preselected one.
-    if (HobType >= 1 && HobType <= 3) offer.selected = HobType;
+    if (hobtype::IsChosen(HobType)) offer.selected = HobType;
     return offer;
 }
 

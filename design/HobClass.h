@@ -9,15 +9,15 @@ namespace design {
 // HobClass from Degree; a degree outside 7..11 leaves it as it is.
 void DeriveHobClass(HobDesign& design);
 
-// The TypeChoice code of HobClass and Module (0, 2, 3, 4 or 5).
+// The typechoice code of HobClass and Module.
 int DeriveTypeChoice(const HobDesign& design);
 
-// The hob types a TypeChoice admits and the one selected (0 for none).
+// The hob types a TypeChoice admits and the one selected (hobtype::None for none).
 struct TypeOffer {
-    std::array<bool, 3> admissible{};  // types 1, 2, 3
-    int selected = 0;
+    std::array<bool, 3> admissible{};  // hobtype::Precision, Solid, Assembled
+    int selected = hobtype::None;
 
-    bool admits(int type) const { return type >= 1 && type <= 3 && admissible[type - 1]; }
+    bool admits(int type) const { return hobtype::IsChosen(type) && admissible[type - 1]; }
 };
 
 TypeOffer TypeSelection(int TypeChoice, int HobType);

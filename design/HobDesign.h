@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Codes.h"
+
 namespace design {
 
 // The one design record of a run. Every window reads and writes it directly;
@@ -15,9 +17,9 @@ struct HobDesign {
     std::string WheelMaterial;       // grade of the wheel material
     std::string HobTypeName;         // type name last printed on the type sheet
     double HeightFactor = 0.0;       // tooth height coefficient, 1 or 0.8
-    std::int32_t TypeChoice = 0;     // code of the admissible hob types: 0, 2, 3, 4, 5
-    std::int32_t HobType = 0;        // 1 precision, 2 solid, 3 assembled; 0 none chosen
-    std::int32_t Hand = 0;           // -1 right-hand, +1 left-hand
+    std::int32_t TypeChoice = 0;     // admissible hob types, a typechoice code
+    std::int32_t HobType = 0;        // chosen hob type, a hobtype code
+    std::int32_t Hand = 0;           // hand of the thread, a hand code
     std::int32_t Z0 = 0;             // number of flutes
     std::int32_t ReliefAngle = 0;    // relief angle at the tip, whole degrees
     double K = 0.0;                  // relief amount, mm
@@ -48,13 +50,10 @@ struct HobDesign {
     std::int32_t Lr = 0;             // working length, mm
     std::int32_t Lb = 0;             // collar length, mm
     std::int32_t L = 0;              // overall length, mm
-    std::int32_t CancelMark = 0;     // chain cancel: 0 clear, CancelChain set
+    std::int32_t CancelMark = 0;     // chain cancel, a cancelmark code
     std::int32_t D0 = 0;             // bore diameter, mm
     std::int32_t D1 = 0;             // collar diameter, mm
-    std::int32_t GrindCode = 0;      // 10 ground profile, 15 unground profile
+    std::int32_t GrindCode = 0;      // profile finish, a grind code
 };
-
-// The value of CancelMark that makes each step window close itself on activation.
-inline constexpr std::int32_t CancelChain = 125;
 
 }  // namespace design

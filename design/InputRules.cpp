@@ -107,7 +107,7 @@ Outcome AcceptInputData(const InputTexts& texts, HobDesign& design) {
 
 Outcome ConfirmInputData(const InputTexts& texts, HobDesign& design) {
     Outcome outcome = AcceptInputData(texts, design);
-    if (outcome.accepted()) design.HobType = 0;
+    if (outcome.accepted()) design.HobType = hobtype::None;
     return outcome;
 }
 

@@ -14,9 +14,6 @@ namespace {
 using numerics::Pi;
 using numerics::Rounded;
 
-constexpr std::int32_t GroundProfile = 10;
-constexpr std::int32_t UngroundProfile = 15;
-
 // Every matching row assigns its value in turn; no match leaves `field` as it is.
 template <typename Rows, typename Matches, typename Field>
 void AssignLastMatch(const Rows& rows, Matches matches, Field& field) {
@@ -83,9 +80,9 @@ void CalculateThicknessAndLengths(HobDesign& d) {
 
 void CalculateFluteAndBores(HobDesign& d) {
     const long double k = d.K;
-    if (d.GrindCode == GroundProfile) {
+    if (d.GrindCode == grind::Ground) {
         d.Hk = static_cast<double>((1.4L * k + k) / 2.0L + d.H0 + 1.0L);
-    } else if (d.GrindCode == UngroundProfile) {
+    } else if (d.GrindCode == grind::Unground) {
         d.Hk = static_cast<double>(d.H0 + k + 1.0L);
     }
 

@@ -2,7 +2,9 @@
 
 // The whole public interface of the calculation core.
 #include "HobClass.h"
+#include "Codes.h"
 #include "HobDesign.h"
+#include "HobTypeChoices.h"
 #include "InputRules.h"
 #include "MainDimensions.h"
 #include "numbertext/NumberReading.h"

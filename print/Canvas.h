@@ -29,8 +29,9 @@ struct PrintCursor {
     int LineStep = 0;
 };
 
-// The typefaces the sheets ask for.
+// The typefaces the sheets and the windows ask for.
 inline const QString HeadingFace = QStringLiteral("MS Sans Serif");
+inline const QString ArialFace = QStringLiteral("Arial");
 inline const QString RowFace = QStringLiteral("Courier New");
 inline const QString GreekFace = QStringLiteral("Symbol");
 

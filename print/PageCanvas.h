@@ -5,9 +5,6 @@
 
 namespace print {
 
-// The name of every print job, as the print queue shows it.
-inline const QString DocumentName = QStringLiteral("Расчет червячной фрезы");
-
 // A canvas that keeps the page until the end of the document and only then hands it
 // to its device whole: a sheet that fails half way sends nothing, and a new document
 // drops a page left unfinished.

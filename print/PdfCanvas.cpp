@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "print/PagePainter.h"
+#include "print/ProgramTitle.h"
 
 namespace print {
 
@@ -29,7 +30,7 @@ PdfCanvas::PdfCanvas(QString path) : path_(std::move(path)) {}
 
 void PdfCanvas::sendPage(const Page& page) {
     QPdfWriter writer(path_);
-    writer.setTitle(DocumentName);
+    writer.setTitle(ProgramTitle);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      PrintableMargins, QPageLayout::Point));
     QPainter painter;

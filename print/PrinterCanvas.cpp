@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "print/PagePainter.h"
+#include "print/ProgramTitle.h"
 
 namespace print {
 
@@ -26,7 +27,7 @@ void PrinterCanvas::sendPage(const Page& page) {
     if (info.isNull()) throw std::runtime_error("Принтер по умолчанию не выбран");
 
     QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(DocumentName);
+    printer.setDocName(ProgramTitle);
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer)) throw refused(info);

@@ -2,28 +2,26 @@
 
 #include <QFontDatabase>
 #include <array>
-#include <utility>
 
 #include "print/Canvas.h"
 
 namespace print {
 
-namespace {
-
-const std::array<std::pair<QString, QString>, 4> standIns{{
-    {HeadingFace, QStringLiteral("Liberation Sans")},
-    {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
-    {RowFace, QStringLiteral("Liberation Mono")},
-    {GreekFace, QStringLiteral("Liberation Serif")},
-}};
-
-}  // namespace
+const std::array<FaceStandIn, 4>& faceStandIns() {
+    static const std::array<FaceStandIn, 4> standIns{{
+        {HeadingFace, QStringLiteral("Liberation Sans")},
+        {ArialFace, QStringLiteral("Liberation Sans")},
+        {RowFace, QStringLiteral("Liberation Mono")},
+        {GreekFace, QStringLiteral("Liberation Serif")},
+    }};
+    return standIns;
+}
 
 QString installedFace(const QString& face) {
     // A real Symbol font keeps its Greek at Latin codes, useless for Unicode letters.
     if (face != GreekFace && QFontDatabase::hasFamily(face)) return face;
-    for (const auto& [asked, standIn] : standIns) {
-        if (asked == face) return standIn;
+    for (const FaceStandIn& standIn : faceStandIns()) {
+        if (standIn.face == face) return standIn.standIn;
     }
     return face;
 }

@@ -1,8 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 namespace print {
+
+// The one table of stand-ins: for each face the program asks for, the installed face
+// that takes its place where it is missing (metric-compatible Liberation faces; also
+// Liberation Sans for the wider MS Sans Serif, where fontconfig would give DejaVu Sans).
+struct FaceStandIn {
+    QString face;
+    QString standIn;
+};
+const std::array<FaceStandIn, 4>& faceStandIns();
 
 // The installed face that prints what the sheet asked for: the face itself where it
 // is installed, else its nearest stand-in. "Symbol" always gets a face with real

@@ -1,19 +1,13 @@
 #include "window/Fonts.h"
 
 #include <QFontDatabase>
-#include <array>
-#include <utility>
+
+#include "print/Typefaces.h"
 
 void installFontSubstitutes() {
-    // fontconfig would give DejaVu Sans for MS Sans Serif, whose wider letters
-    // overflow the window texts' boxes.
-    const std::array<std::pair<QString, QString>, 3> standIns{{
-        {WindowFace, QStringLiteral("Liberation Sans")},
-        {ArialFace, QStringLiteral("Liberation Sans")},
-        {CourierFace, QStringLiteral("Liberation Mono")},
-    }};
-    for (const auto& [face, standIn] : standIns) {
-        if (!QFontDatabase::hasFamily(face)) QFont::insertSubstitution(face, standIn);
+    for (const print::FaceStandIn& standIn : print::faceStandIns()) {
+        if (!QFontDatabase::hasFamily(standIn.face))
+            QFont::insertSubstitution(standIn.face, standIn.standIn);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "window/MessageBoxes.h"
 
+#include "print/ProgramTitle.h"
+
 #include <QMessageBox>
 #include <utility>
 
@@ -40,7 +42,7 @@ void showWarning(const QString& text) {
 void showError(const QString& message) {
     const QString text = errorBoxText(message);
     if (hook()) return hook()(MessageBoxKind::Error, text);
-    showBox(QMessageBox::Critical, ApplicationTitle, text);
+    showBox(QMessageBox::Critical, print::ProgramTitle, text);
 }
 
 QString errorBoxText(const QString& message) {

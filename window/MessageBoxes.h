@@ -5,8 +5,6 @@
 
 class QWidget;
 
-// The application title, caption of the error box and of the print job.
-inline const QString ApplicationTitle = QStringLiteral("Расчет червячной фрезы");
 inline const QString WarningCaption = QStringLiteral("Warning");
 
 // Modal warning box: caption "Warning", warning icon, one "OK", centred.

@@ -136,7 +136,7 @@ TEST_F(MainMenu, B2DerivesClassAndTypesAndClearsTheCancelMarkBeforeTheTypeWindow
         program.design.Degree = start.degree;
         program.design.Module = start.module;
         program.design.TypeChoice = 0;
-        program.design.CancelMark = design::CancelChain;
+        program.design.CancelMark = design::cancelmark::CancelChain;
         design::HobDesign seen;
         int requests = 0;
         const auto connection = QObject::connect(&menu, &TForm1::designRequested, [&] {

@@ -50,7 +50,7 @@ struct Reach {
     void note(Session& session) {
         const ProgramWindow* active = session.program.windows.active();
         if (active != nullptr) activeWindows.insert(active->metaObject()->className());
-        if (session.program.design.CancelMark == design::CancelChain) ++cancelMarks;
+        if (session.program.design.CancelMark == design::cancelmark::CancelChain) ++cancelMarks;
         const ProgramWindows& w = session.windows;
         const bool result = active == &w.form3 || active == &w.form4 || active == &w.form5 ||
                             active == &w.form7 || active == &w.form8;

@@ -54,7 +54,7 @@ void checkIn(Faults& faults, const char* field, const Value& value,
 
 // Fields that only the program's own writers set, each to one of a few values.
 void checkRecordFields(Faults& faults, const design::HobDesign& d) {
-    checkIn(faults, "CancelMark", d.CancelMark, {0, design::CancelChain});
+    checkIn(faults, "CancelMark", d.CancelMark, {0, design::cancelmark::CancelChain});
     checkIn(faults, "HobType", d.HobType, {0, 1, 2, 3});
     checkIn(faults, "Hand", d.Hand, {0, -1, 1});
     checkIn(faults, "ReliefAngle", d.ReliefAngle, {0, 9, 10, 11, 12});
@@ -110,7 +110,7 @@ void checkActivation(Faults& faults, Session& session) {
     if (session.windows.form6.isVisible()) faults.add("the About box stayed open");
     const ProgramWindows& w = session.windows;
     const bool step = active == &w.form3 || active == &w.form4 || active == &w.form5;
-    if (step && session.program.design.CancelMark == design::CancelChain)
+    if (step && session.program.design.CancelMark == design::cancelmark::CancelChain)
         faults.add(nameOf(active), " stays active with the cancel mark set");
     if (!session.windows.form1.isVisible()) faults.add("the main menu is hidden");
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "design/HobTypeChoices.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
 #include "ui/Unit3/FixedField.h"
@@ -33,6 +34,15 @@ Button* addToggle(QWidget* parent, const char* name, int x, int y, const QString
 }
 
 constexpr int FieldHeight = 21;
+
+// A combo of one of the core's option lists, showing its first option.
+template <std::size_t N>
+QComboBox* addOptionCombo(QWidget* parent, const char* name, const QRect& geometry,
+                          const std::array<std::string, N>& options, const QFont& font) {
+    QStringList items;
+    for (const std::string& option : options) items << qt(option);
+    return addCombo(parent, name, geometry, items, items.front(), font);
+}
 
 }  // namespace
 
@@ -68,18 +78,14 @@ void TForm3::createLayout() {
         addEdit(this, "Edit1", QRect(286, 169, 58, FieldHeight), QStringLiteral("0"), fieldFont);
     addLabel(this, "Label3", 24, 197, QStringLiteral("Задний угол при вершине фрезы  "),
              captionFont(), Navy);
-    Box1 = addCombo(
-        this, "Box1", QRect(286, 195, 58, FieldHeight),
-        {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")},
-        QStringLiteral("9"), fieldFont);
+    Box1 = addOptionCombo(this, "Box1", QRect(286, 195, 58, FieldHeight),
+                          design::ReliefAngleOptions, fieldFont);
     addLabel(this, "Label4", 24, 223, QStringLiteral("Направление фрезы  "), captionFont(), Navy);
-    Box2 = addCombo(this, "Box2", QRect(202, 221, 142, FieldHeight),
-                    {QStringLiteral("Правозаходная"), QStringLiteral("Левозаходная")},
-                    QStringLiteral("Правозаходная"), fieldFont);
+    Box2 = addOptionCombo(this, "Box2", QRect(202, 221, 142, FieldHeight), design::HandOptions,
+                          fieldFont);
     addLabel(this, "Label5", 24, 249, QStringLiteral("Профиль фрезы  "), captionFont(), Navy);
-    Box3 = addCombo(this, "Box3", QRect(202, 246, 142, FieldHeight),
-                    {QStringLiteral("Шлифованный"), QStringLiteral("Не шлифованный")},
-                    QStringLiteral("Шлифованный"), fieldFont);
+    Box3 = addOptionCombo(this, "Box3", QRect(202, 246, 142, FieldHeight),
+                          design::ProfileOptions, fieldFont);
     addLabel(this, "Label12", 24, 275, QStringLiteral("Материал фрезы"), captionFont(), Navy);
     Edit2 = addEdit(this, "Edit2", QRect(202, 272, 142, FieldHeight), QStringLiteral("Р6М5"),
                     fieldFont);

@@ -3,9 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <stdexcept>
 
-#include "window/MessageBoxes.h"
+#include "window/Handlers.h"
 #include "numbertext/NumberWriting.h"
 #include "ui/Unit3/TForm3.h"
 #include "ui/Unit3/TypeSheet.h"
@@ -13,11 +12,6 @@
 #include "window/Controls.h"
 
 namespace {
-
-const QString RightHand = QStringLiteral("Правозаходная");
-const QString LeftHand = QStringLiteral("Левозаходная");
-const QString Ground = QStringLiteral("Шлифованный");
-const QString Unground = QStringLiteral("Не шлифованный");
 
 // An exclusive radio button cannot be unchecked on its own.
 void uncheck(QRadioButton* button) {
@@ -35,8 +29,9 @@ void TForm3::formActivate() {
     setLabelText(LKl, qt(record.HobClass));
 
     const design::TypeOffer offer = design::TypeSelection(record.TypeChoice, record.HobType);
-    for (int type = 1; type <= 3; ++type) typeButtons_[type - 1]->setEnabled(offer.admits(type));
-    if (offer.selected >= 1 && offer.selected <= 3)
+    for (int type = design::hobtype::Precision; type <= design::hobtype::Assembled; ++type)
+        typeButtons_[type - 1]->setEnabled(offer.admits(type));
+    if (design::hobtype::IsChosen(offer.selected))
         typeButtons_[offer.selected - 1]->setChecked(true);
 
     const std::array<QString, 5> values = {
@@ -50,39 +45,12 @@ void TForm3::formActivate() {
 }
 
 void TForm3::Button1Click() {
-    design::HobDesign& record = program_.design;
-    const int type = checkedType();
-    // With no admissible type the main dimensions would be computed from no flute numbers.
-    if (type == 0) {
-        showWarning(
-            QStringLiteral("Для данного класса точности и модуля нет допустимого типа фрезы"));
-        return;
-    }
-    record.HobType = type;
-
-    const QString hand = Box2->currentText();
-    if (hand == RightHand) {
-        record.Hand = -1;
-    } else if (hand == LeftHand) {
-        record.Hand = +1;
-    } else {
-        closeWindow();
-    }
-
-    const std::string relief = utf8(Box1->currentText());
-    const auto reliefAngle = numtext::ReadWhole(relief);
-    if (!reliefAngle) throw std::runtime_error(numtext::WholeConversionMessage(relief));
-    record.ReliefAngle = *reliefAngle;
-
-    const QString profile = Box3->currentText();
-    if (profile == Ground) {
-        record.GrindCode = 10;
-    } else if (profile == Unground) {
-        record.GrindCode = 15;
-    } else {
-        closeWindow();
-    }
-
+    const design::HobTypeVerdict verdict = design::ConfirmHobTypeChoices(
+        {checkedType(), utf8(Box1->currentText()), utf8(Box2->currentText()),
+         utf8(Box3->currentText())},
+        program_.design);
+    if (verdict.closesWindow) closeWindow();
+    if (!reportOutcome(verdict.outcome)) return;
     emit mainDimensionsRequested();
 }
 
@@ -109,8 +77,8 @@ void TForm3::clearTypeButtons() {
 }
 
 int TForm3::checkedType() const {
-    for (int type = 1; type <= 3; ++type) {
+    for (int type = design::hobtype::Precision; type <= design::hobtype::Assembled; ++type) {
         if (typeButtons_[type - 1]->isChecked()) return type;
     }
-    return 0;
+    return design::hobtype::None;
 }

@@ -9,11 +9,11 @@
 
 // "Отмена" of the main dimensions and tooth profile windows.
 inline void cancelChain(ProgramWindow& window, design::HobDesign& record) {
-    record.CancelMark = design::CancelChain;
+    record.CancelMark = design::cancelmark::CancelChain;
     window.closeWindow();
 }
 
 // First thing of a step window's activation; the rest of it still runs, unseen.
 inline void closeIfChainCancelled(ProgramWindow& window, const design::HobDesign& record) {
-    if (record.CancelMark == design::CancelChain) window.closeWindow();
+    if (record.CancelMark == design::cancelmark::CancelChain) window.closeWindow();
 }

@@ -194,7 +194,7 @@ TEST_F(HobTypeWindow, ChainCancelClosesItOnActivationAndStillFillsIt) {
     window.showWindow();
     ProgramWindow later{program.windows, QStringLiteral("later step"), QSize(514, 519)};
     later.showWindow();
-    program.design.CancelMark = design::CancelChain;
+    program.design.CancelMark = design::cancelmark::CancelChain;
     program.design.HobClass = " B";
     program.design.TypeChoice = 3;
     program.design.Zk = 77;

@@ -211,12 +211,12 @@ TEST_F(MainDimensionsWindow, CancelSetsTheMarkAndCloses) {
     window.showWindow();
     click("Button2");
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(program.design.CancelMark, design::CancelChain);
+    EXPECT_EQ(program.design.CancelMark, design::cancelmark::CancelChain);
     EXPECT_EQ(toothProfile.count(), 0);
 }
 
 TEST_F(MainDimensionsWindow, WithTheMarkSetClosesOnActivationAndStillComputes) {
-    program.design.CancelMark = design::CancelChain;
+    program.design.CancelMark = design::cancelmark::CancelChain;
     window.showWindow();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(program.windows.active(), &typeStep);

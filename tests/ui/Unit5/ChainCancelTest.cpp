@@ -68,7 +68,7 @@ TEST_F(DesignChain, CancelInTheToothProfileUnwindsToTheMainMenu) {
     clickButton(profileWindow, "Button2");
     EXPECT_TRUE(noStepShown());
     EXPECT_EQ(program.windows.active(), &menu);
-    EXPECT_EQ(program.design.CancelMark, design::CancelChain);
+    EXPECT_EQ(program.design.CancelMark, design::cancelmark::CancelChain);
 }
 
 TEST_F(DesignChain, CancelInTheMainDimensionsUnwindsToTheMainMenu) {

@@ -140,11 +140,11 @@ TEST_F(ToothProfileWindow, CancelSetsTheMarkAndCloses) {
     window.showWindow();
     click("Button2");
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(program.design.CancelMark, design::CancelChain);
+    EXPECT_EQ(program.design.CancelMark, design::cancelmark::CancelChain);
 }
 
 TEST_F(ToothProfileWindow, WithTheMarkSetClosesOnActivationAndStillComputes) {
-    program.design.CancelMark = design::CancelChain;
+    program.design.CancelMark = design::cancelmark::CancelChain;
     window.showWindow();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(program.windows.active(), &mainStep);

@@ -127,7 +127,7 @@ TEST_F(RoughnessWindow, CancelClosesAndChangesNothing) {
 }
 
 TEST_F(RoughnessWindow, HasNoChainCancel) {
-    program.design.CancelMark = design::CancelChain;
+    program.design.CancelMark = design::cancelmark::CancelChain;
     input(9, 11, "Сталь 45");
     window.showWindow();
     EXPECT_TRUE(window.isVisible());

@@ -195,10 +195,10 @@ TEST_F(ToleranceWindow, KeepsTheSheetInFrontBetweenActivations) {
 }
 
 TEST_F(ToleranceWindow, WritesNothingIntoTheDesignAndIgnoresTheChainCancel) {
-    program.design.CancelMark = design::CancelChain;
+    program.design.CancelMark = design::cancelmark::CancelChain;
     open(10, 7);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(program.design.CancelMark, design::CancelChain);
+    EXPECT_EQ(program.design.CancelMark, design::cancelmark::CancelChain);
     EXPECT_EQ(program.design.Degree, 10);
     EXPECT_EQ(program.design.Module, 7);
     EXPECT_EQ(shown("xd1"), QStringLiteral("H6"));

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace print {
+
+// The program's title: the caption of its error box, the application name and the name
+// of every print job and document.
+inline const QString ProgramTitle = QStringLiteral("Расчет червячной фрезы");
+
+}  // namespace print
