@@ -21,7 +21,9 @@ inline constexpr std::int32_t None = 0;       // none chosen since the last acce
 inline constexpr std::int32_t Precision = 1;  // solid precision hob
 inline constexpr std::int32_t Solid = 2;      // solid hob
 inline constexpr std::int32_t Assembled = 3;  // assembled hob
-inline constexpr bool IsChosen(std::int32_t type) { return type >= Precision && type <= Assembled; }
+inline constexpr bool IsChosen(std::int32_t type) {
+    return type >= Precision && type <= Assembled;
+}
 }  // namespace hobtype
 
 // Hand: the hand of the hob thread as the sign the flank angles are computed with.

@@ -1,10 +1,9 @@
 #include "window/MessageBoxes.h"
 
-#include "print/ProgramTitle.h"
-
 #include <QMessageBox>
 #include <utility>
 
+#include "print/ProgramTitle.h"
 #include "window/DesktopCentre.h"
 
 namespace {

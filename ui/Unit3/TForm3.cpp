@@ -9,10 +9,10 @@
 #include <QRadioButton>
 
 #include "design/HobTypeChoices.h"
-#include "window/Fonts.h"
-#include "window/Handlers.h"
 #include "ui/Unit3/FixedField.h"
 #include "window/Controls.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ void TForm3::createLayout() {
     Box2 = addOptionCombo(this, "Box2", QRect(202, 221, 142, FieldHeight), design::HandOptions,
                           fieldFont);
     addLabel(this, "Label5", 24, 249, QStringLiteral("Профиль фрезы  "), captionFont(), Navy);
-    Box3 = addOptionCombo(this, "Box3", QRect(202, 246, 142, FieldHeight),
-                          design::ProfileOptions, fieldFont);
+    Box3 = addOptionCombo(this, "Box3", QRect(202, 246, 142, FieldHeight), design::ProfileOptions,
+                          fieldFont);
     addLabel(this, "Label12", 24, 275, QStringLiteral("Материал фрезы"), captionFont(), Navy);
     Edit2 = addEdit(this, "Edit2", QRect(202, 272, 142, FieldHeight), QStringLiteral("Р6М5"),
                     fieldFont);

@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "window/Handlers.h"
 #include "numbertext/NumberWriting.h"
 #include "ui/Unit3/TForm3.h"
 #include "ui/Unit3/TypeSheet.h"
 #include "ui/common/ChainCancel.h"
 #include "window/Controls.h"
+#include "window/Handlers.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ void TForm3::formActivate() {
 }
 
 void TForm3::Button1Click() {
-    const design::HobTypeVerdict verdict = design::ConfirmHobTypeChoices(
-        {checkedType(), utf8(Box1->currentText()), utf8(Box2->currentText()),
-         utf8(Box3->currentText())},
-        program_.design);
+    const design::HobTypeVerdict verdict =
+        design::ConfirmHobTypeChoices({checkedType(), utf8(Box1->currentText()),
+                                       utf8(Box2->currentText()), utf8(Box3->currentText())},
+                                      program_.design);
     if (verdict.closesWindow) closeWindow();
     if (!reportOutcome(verdict.outcome)) return;
     emit mainDimensionsRequested();
