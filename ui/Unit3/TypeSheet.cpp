@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "ui/common/InputBlock.h"
 #include "window/Controls.h"
+#include "ui/common/InputBlock.h"
 
 namespace {
 
