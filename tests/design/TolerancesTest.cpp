@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -163,9 +164,11 @@ TEST_F(TolerancesAcrossCallsTest, TheKeptRangeServesANewDegree) {
     EXPECT_EQ(list.BoreFit, "H7");
 }
 
+// The extremes of the integer too: no degree overflows the arithmetic of the class row.
 TEST_F(TolerancesAcrossCallsTest, DegreeOutsideKeepsFitAndFluteAndGivesZeros) {
     SelectTolerances(state, 10, 5);
-    for (int degree : {0, 6, 12}) {
+    for (int degree :
+         {0, 6, 12, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
         const ToleranceList list = SelectTolerances(state, degree, 12);
         EXPECT_EQ(list.BoreFit, "H6") << degree;
         EXPECT_EQ(list.FluteDirection, 125) << degree;
