@@ -1,6 +1,6 @@
 #pragma once
 
-#include <iterator>
+#include <cstddef>
 #include <limits>
 
 namespace design {
@@ -33,10 +33,10 @@ struct ModuleRow {
 // The rows of a table are tested in their order and each one that matches overrides
 // the one before: the last matching row wins. With no match there is no row, and what
 // the table would set keeps its value.
-template <typename Rows, typename Matches>
-constexpr auto LastMatch(const Rows& rows, Matches matches) {
-    const auto* found = static_cast<decltype(std::data(rows))>(nullptr);
-    for (const auto& row : rows) {
+template <typename Row, std::size_t N, typename Matches>
+constexpr const Row* LastMatch(const Row (&rows)[N], Matches matches) {
+    const Row* found = nullptr;
+    for (const Row& row : rows) {
         if (matches(row)) found = &row;
     }
     return found;

@@ -1,6 +1,7 @@
 #include "Tolerances.h"
 
 #include <string_view>
+#include <tuple>
 
 #include "ModuleTable.h"
 #include "ToleranceParameters.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int FirstDegree = 7;
 constexpr int LastDegree = 11;
+static_assert(std::tuple_size_v<ToleranceTable> == LastDegree - FirstDegree + 1);
 
 struct BoreFitRow {
     int degree;
