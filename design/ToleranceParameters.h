@@ -18,8 +18,9 @@ using ToleranceTable = std::array<std::array<int, 6>, 5>;
 // How a value is to be read: as it stands, plus or minus it, or as a deviation towards minus.
 enum class ToleranceSign { None, PlusMinus, Minus };
 
-// One checked parameter of the hob: where the selection puts its value and where the value
-// comes from. The tolerance window, its list and its sheet follow the same rows.
+// One checked parameter of the hob: where the selection puts its value, where the value
+// comes from and how it is to be read. Whatever shows the tolerances shows them in the
+// order of these rows.
 struct ToleranceParameter {
     int number;  // 1..: its place in the list and on the sheet
     std::variant<std::string ToleranceList::*, int ToleranceList::*> field;
