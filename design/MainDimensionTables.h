@@ -2,11 +2,10 @@
 
 #include <limits>
 
-#include "ModuleBand.h"
+#include "ModuleTable.h"
 
-// The tabulated design data of the main dimensions, by hob type and module. Every row
-// that matches assigns its value in turn, so where two rows match the later one wins;
-// a field that no row matches keeps the value it had.
+// The tabulated design data of the main dimensions, by hob type and module. Where two
+// rows match the later one wins; a field that no row matches keeps the value it had.
 namespace design::tables {
 
 template <typename Value>
@@ -68,35 +67,19 @@ inline constexpr TypedRow<double> ReliefAmount[] = {
     {3, 3, {23.5, 25, true}, 22.0},
 };
 
-struct ModuleRow {
-    ModuleBand band;
-    double value;
-};
-
 // Added to the tooth thickness, mm; the doubles nearest to the decimals.
-inline constexpr ModuleRow ThicknessAllowance[] = {
+inline constexpr ModuleRow<double> ThicknessAllowance[] = {
     {{1, 2.125, true}, 0.10}, {{2.125, 3.875}, 0.14}, {{3.875, 5.75}, 0.16}, {{5.75, 6.25}, 0.20},
     {{6.25, 8.5}, 0.22},      {{8.5, 10.5}, 0.26},    {{10.5, 17}, 0.34},    {{17, 19}, 0.37},
     {{19, 21}, 0.42},         {{21, 25}, 0.46},
 };
 
-// The collar table includes its lower bounds instead: low <= m < high, the last row
-// also its upper bound.
-struct CollarRow {
-    double low;
-    double high;
-    bool includesHigh;
-    int value;
-
-    constexpr bool matches(double module) const {
-        return low <= module && (module < high || (includesHigh && module == high));
-    }
-};
-
-inline constexpr CollarRow CollarLength[] = {
-    {-std::numeric_limits<double>::infinity(), 7, false, 4},
-    {7, 13, false, 5},
-    {13, 25, true, 6},
+// Collar length, mm. This table includes its lower bounds instead: low <= m < high, the
+// last row also its upper bound.
+inline constexpr ModuleRow<int> CollarLength[] = {
+    {{-std::numeric_limits<double>::infinity(), 7, true, false}, 4},
+    {{7, 13, true, false}, 5},
+    {{13, 25, true, true}, 6},
 };
 
 }  // namespace design::tables

@@ -14,13 +14,6 @@ namespace {
 using numerics::Pi;
 using numerics::Rounded;
 
-// Every matching row assigns its value in turn; no match leaves `field` as it is.
-template <typename Rows, typename Matches, typename Field>
-void AssignLastMatch(const Rows& rows, Matches matches, Field& field) {
-    for (const auto& row : rows) {
-        if (matches(row)) field = row.value;
-    }
-}
 
 // A step window still open behind the input window recomputes from whatever the input
 // checks stored before refusing (a number of teeth of 1, say), where the working length
@@ -37,8 +30,8 @@ std::int32_t RoundedInteger(long double value) {
 
 void AssignFlutesAndRelief(HobDesign& d) {
     const auto ofTypeAndModule = [&d](const auto& row) { return row.matches(d.HobType, d.Module); };
-    AssignLastMatch(tables::FluteCount, ofTypeAndModule, d.Z0);
-    AssignLastMatch(tables::ReliefAmount, ofTypeAndModule, d.K);
+    if (const auto* row = LastMatch(tables::FluteCount, ofTypeAndModule)) d.Z0 = row->value;
+    if (const auto* row = LastMatch(tables::ReliefAmount, ofTypeAndModule)) d.K = row->value;
 }
 
 void CalculateDiametersAndLeadAngle(HobDesign& d) {
@@ -63,18 +56,16 @@ void CalculateDiametersAndLeadAngle(HobDesign& d) {
 }
 
 void CalculateThicknessAndLengths(HobDesign& d) {
+    const auto ofModule = [&d](const auto& row) { return row.band.holds(d.Module); };
     double allowance = 0.0;  // every module of 1 to 25 has its row
-    AssignLastMatch(
-        tables::ThicknessAllowance, [&d](const auto& row) { return row.band.holds(d.Module); },
-        allowance);
+    if (const auto* row = LastMatch(tables::ThicknessAllowance, ofModule)) allowance = row->value;
     d.Sn0 = static_cast<double>(Pi * d.Module / 2.0L + allowance);
 
     const long double m = d.Module;
     const long double h0 = d.H0;
     d.Lr = RoundedInteger(sqrtl(h0 * (2.0L * m * d.Zk - h0)) + d.Sn0 + Pi * m);
 
-    AssignLastMatch(
-        tables::CollarLength, [&d](const auto& row) { return row.matches(d.Module); }, d.Lb);
+    if (const auto* row = LastMatch(tables::CollarLength, ofModule)) d.Lb = row->value;
     d.L = d.Lr + 2 * d.Lb;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ModuleBand.h"
+#include "ModuleTable.h"
 
 namespace design {
 namespace {
@@ -49,18 +49,17 @@ constexpr MaterialRow CuttingTable[] = {
 }  // namespace
 
 void SelectRoughness(const HobDesign& design, RoughnessAndCutting& result) {
-    for (const RoughnessRow& row : RoughnessTable) {
-        if (design.Degree < row.firstDegree || design.Degree > row.lastDegree ||
-            !row.band.holds(design.Module)) {
-            continue;
-        }
-        result.RaBore = row.raBore;
-        result.RzFace = row.rzFace;
-        result.RzFlank = row.rzFlank;
-        result.RzTip = row.rzTip;
-        result.RzCollar = row.rzCollar;
-        result.RaCollarEnd = row.raCollarEnd;
-    }
+    const RoughnessRow* row = LastMatch(RoughnessTable, [&design](const RoughnessRow& r) {
+        return r.firstDegree <= design.Degree && design.Degree <= r.lastDegree &&
+               r.band.holds(design.Module);
+    });
+    if (row == nullptr) return;
+    result.RaBore = row->raBore;
+    result.RzFace = row->rzFace;
+    result.RzFlank = row->rzFlank;
+    result.RzTip = row->rzTip;
+    result.RzCollar = row->rzCollar;
+    result.RaCollarEnd = row->raCollarEnd;
 }
 
 void SelectCuttingData(const HobDesign& design, RoughnessAndCutting& result) {

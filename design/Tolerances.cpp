@@ -1,15 +1,17 @@
 #include "Tolerances.h"
 
 #include <string_view>
+#include <tuple>
 
-#include "ModuleBand.h"
-#include "ToleranceTables.h"
+#include "ModuleTable.h"
+#include "ToleranceParameters.h"
 
 namespace design {
 namespace {
 
 constexpr int FirstDegree = 7;
 constexpr int LastDegree = 11;
+static_assert(std::tuple_size_v<ToleranceTable> == LastDegree - FirstDegree + 1);
 
 struct BoreFitRow {
     int degree;
@@ -18,13 +20,8 @@ struct BoreFitRow {
 
 constexpr BoreFitRow BoreFits[] = {{7, "H5"}, {8, "H5"}, {9, "H6"}, {10, "H6"}, {11, "H7"}};
 
-struct ModuleRangeRow {
-    ModuleBand band;
-    int range;
-};
-
 // Each bound belongs to the lower range.
-constexpr ModuleRangeRow ModuleRanges[] = {
+constexpr ModuleRow<int> ModuleRanges[] = {
     {{1, 2, true}, 1}, {{2, 3.5}, 2}, {{3.5, 6}, 3}, {{6, 10}, 4}, {{10, 16}, 5}, {{16, 25}, 6},
 };
 
@@ -40,29 +37,32 @@ constexpr FluteDirectionRow FluteDirections[] = {
 };
 
 void SelectBoreFit(ToleranceState& state, int degree) {
-    for (const BoreFitRow& row : BoreFits) {
-        if (row.degree == degree) state.BoreFit = row.fit;
-    }
+    const auto* row = LastMatch(BoreFits, [degree](const auto& r) { return r.degree == degree; });
+    if (row != nullptr) state.BoreFit = row->fit;
 }
 
 void SelectModuleRange(ToleranceState& state, double module) {
-    for (const ModuleRangeRow& row : ModuleRanges) {
-        if (row.band.holds(module)) state.ModuleRange = row.range;
-    }
+    const auto* row =
+        LastMatch(ModuleRanges, [module](const auto& r) { return r.band.holds(module); });
+    if (row != nullptr) state.ModuleRange = row->value;
 }
 
 void SelectFluteDirection(ToleranceState& state, int degree, double module) {
-    for (const FluteDirectionRow& row : FluteDirections) {
-        if (row.degree == degree && row.band.holds(module)) state.FluteDirection = row.tolerance;
-    }
+    const auto* row = LastMatch(FluteDirections, [degree, module](const auto& r) {
+        return r.degree == degree && r.band.holds(module);
+    });
+    if (row != nullptr) state.FluteDirection = row->tolerance;
 }
 
 // Without a module range or outside the tabulated degrees there is no cell: every value
-// stays 0, which the sheet shows as a dash.
-void FillTabulated(ToleranceList& list, int classRow, int moduleRange) {
-    if (classRow < 1 || classRow > LastDegree - FirstDegree + 1 || moduleRange < 1) return;
-    for (const TabulatedParameter& parameter : TabulatedParameters) {
-        list.*parameter.field = parameter.cells[classRow - 1][moduleRange - 1];
+// stays 0, which the sheet shows as a dash. The degree is checked before any arithmetic,
+// so that no degree at all can overflow.
+void FillTabulated(ToleranceList& list, int degree, int moduleRange) {
+    if (degree < FirstDegree || degree > LastDegree || moduleRange < 1) return;
+    for (const ToleranceParameter& parameter : ToleranceParameters) {
+        if (!parameter.table) continue;
+        list.*std::get<int ToleranceList::*>(parameter.field) =
+            (*parameter.table)[degree - FirstDegree][moduleRange - 1];
     }
 }
 
@@ -71,9 +71,8 @@ void FillTabulated(ToleranceList& list, int classRow, int moduleRange) {
 ToleranceList SelectTolerances(ToleranceState& state, int Degree, double Module) {
     SelectBoreFit(state, Degree);
     SelectModuleRange(state, Module);
-    const int classRow = Degree - (FirstDegree - 1);
     ToleranceList list;
-    FillTabulated(list, classRow, state.ModuleRange);
+    FillTabulated(list, Degree, state.ModuleRange);
     SelectFluteDirection(state, Degree, Module);
     list.BoreFit = state.BoreFit;
     list.FluteDirection = state.FluteDirection;

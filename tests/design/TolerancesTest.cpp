@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <tuple>
 
+#include "design/ToleranceParameters.h"
 #include "design/Tolerances.h"
 
 namespace {
@@ -163,9 +165,11 @@ TEST_F(TolerancesAcrossCallsTest, TheKeptRangeServesANewDegree) {
     EXPECT_EQ(list.BoreFit, "H7");
 }
 
+// The extremes of the integer too: no degree overflows the arithmetic of the class row.
 TEST_F(TolerancesAcrossCallsTest, DegreeOutsideKeepsFitAndFluteAndGivesZeros) {
     SelectTolerances(state, 10, 5);
-    for (int degree : {0, 6, 12}) {
+    for (int degree :
+         {0, 6, 12, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
         const ToleranceList list = SelectTolerances(state, degree, 12);
         EXPECT_EQ(list.BoreFit, "H6") << degree;
         EXPECT_EQ(list.FluteDirection, 125) << degree;
@@ -179,6 +183,27 @@ TEST_F(TolerancesAcrossCallsTest, FineClassOutsideTheModulesKeepsTheFluteDirecti
     SelectTolerances(state, 8, 12);
     EXPECT_EQ(SelectTolerances(state, 7, 30).FluteDirection, 70);
     EXPECT_EQ(SelectTolerances(state, 7, 2).FluteDirection, 63);
+}
+
+// A tabulated 0 means no value for the class; only the axial pitches, the helices and the
+// engagement errors have such cells.
+TEST(ToleranceParameters, OnlyParametersElevenToSeventeenMayLackAValue) {
+    for (const design::ToleranceParameter& parameter : design::ToleranceParameters) {
+        EXPECT_EQ(parameter.mayLackValue(), parameter.number >= 11) << parameter.number;
+    }
+}
+
+TEST(ToleranceParameters, GiveTheFitTheMicrometresOrNoValue) {
+    ToleranceState state;
+    const ToleranceList list = SelectTolerances(state, 8, 5);
+    const auto valueOf = [&list](int number) {
+        return design::ValueOf(list, design::ToleranceParameters[number - 1]);
+    };
+    EXPECT_EQ(valueOf(1), design::ToleranceValue{std::string("H5")});
+    EXPECT_EQ(valueOf(8), design::ToleranceValue{80});
+    EXPECT_EQ(valueOf(10), design::ToleranceValue{40});
+    EXPECT_EQ(valueOf(11), design::ToleranceValue{});
+    EXPECT_EQ(valueOf(17), design::ToleranceValue{18});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "window/Program.h"
 #include "app/ProgramWindows.h"
 #include "numbertext/NumberWriting.h"
+#include "ui/Unit8/ParameterRows.h"
 #include "ui/Unit8/ParameterValues.h"
 #include "window/Controls.h"
 
@@ -116,13 +117,13 @@ QStringList freshRoughness(const Program& program) {
                   qt(r.RzTip), qt(r.RzCollar), qt(r.RaCollarEnd)});
 }
 
-// The tab sheets' value labels and the list's, parameters 1 to 17.
+// The tab sheets' value labels and the list's, every parameter in its order.
 QStringList toleranceLabels() {
-    QStringList names = {"L11"};
-    for (int parameter = 2; parameter <= 17; ++parameter)
-        names.append(QStringLiteral("LDP%1").arg(parameter));
-    for (int parameter = 1; parameter <= 17; ++parameter)
-        names.append(QStringLiteral("xd%1").arg(parameter));
+    QStringList names;
+    for (const ParameterRow& row : ParameterRows) names.append(QString::fromLatin1(row.valueName));
+    for (const ParameterRow& row : ParameterRows) {
+        names.append(QStringLiteral("xd%1").arg(row.number));
+    }
     return names;
 }
 

@@ -3,45 +3,17 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 
-#include "window/Fonts.h"
+#include "ui/Unit8/ParameterRows.h"
 #include "window/Controls.h"
+#include "window/Fonts.h"
 
 namespace {
 
-struct Row {
-    const char* caption;
-    const char* text;
-    int tab;  // 0 for Tab1
-};
-
-constexpr std::array<Row, 17> Rows = {{
-    {"Label36", "1. Диаметр посадочного отверстия :", 0},
-    {"Label74", "2. Радиальное биение буртиков :", 0},
-    {"Label78", "3. Торцовое биение буртиков :", 1},
-    {"Label75", "4. Радиальное биение по вершинам зубьев :", 1},
-    {"Label97", "5. Профиль передней поверхности :", 2},
-    {"Label98", "6. Разность соседних окружных шагов :", 3},
-    {"Label82", "7. Накопленная погрешность окружного шага :", 4},
-    {"Label87", "8. Направление стружечных канавок :", 5},
-    {"Label88", "9. Профиль зуба  :", 5},
-    {"Label89", "10. Толщина зуба :", 6},
-    {"Label90", "11. Осевой шаг :", 6},
-    {"Label91", "12. Накопленное отклонение шага ", 7},
-    {"Label92", "13. Винтовая линия фрезы от зуба к зубу :", 8},
-    {"Label94", "14. Винтовая линия фрезы на одном обороте :", 9},
-    {"Label93", "15. Винтовая линия на трех оборотах :", 10},
-    {"Label95", "16. Погрешность зацепления от зуба к зубу :", 11},
-    {"Label96", "17. Погрешность зацепления :", 12},
-}};
-
+constexpr int FirstRowY = 6;
 constexpr int RowStep = 17;
+constexpr int CaptionWidth = 369;
 constexpr int ValueX = 380;
-constexpr int TwelveSecondLineY = 210;
-
-// Parameter 12 takes two lines, so the rows after it stand one step lower.
-int rowY(int parameter) {
-    return 6 + RowStep * (parameter <= 12 ? parameter - 1 : parameter);
-}
+constexpr int SecondLineIndent = 24;
 
 const QFont& listFont() {
     static const QFont font = pixelFont(WindowFace, 13, true);
@@ -78,20 +50,24 @@ ParameterList createParameterList(QWidget* window) {
     list.box->setWidgetResizable(true);
 
     auto* content = new QWidget;
-    for (std::size_t i = 0; i < Rows.size(); ++i) {
-        const int parameter = static_cast<int>(i) + 1;
-        const int y = rowY(parameter);
+    int y = FirstRowY;
+    for (std::size_t i = 0; i < ParameterRows.size(); ++i) {
+        const ParameterRow& row = ParameterRows[i];
         list.captions.push_back(
-            {addCaption(content, Rows[i].caption, QRect(8, y, 369, 0), Rows[i].text), Rows[i].tab});
-        const QByteArray valueName = "xd" + QByteArray::number(parameter);
-        const int valueY = parameter == 12 ? TwelveSecondLineY : y;
+            {addCaption(content, row.captionName, QRect(8, y, CaptionWidth, 0), row.caption),
+             row.sheet});
+        if (row.secondCaption != nullptr) {
+            y += RowStep;
+            const QRect box(8 + SecondLineIndent, y, CaptionWidth - SecondLineIndent, 0);
+            list.captions.push_back(
+                {addCaption(content, row.secondCaptionName, box, row.secondCaption), row.sheet});
+        }
+        const QByteArray valueName = "xd" + QByteArray::number(row.number);
         list.values[i] =
-            addLabel(content, valueName.constData(), ValueX, valueY, QString(), listFont(), Purple);
+            addLabel(content, valueName.constData(), ValueX, y, QString(), listFont(), Purple);
+        y += RowStep;
     }
-    list.captions.push_back({addCaption(content, "Label99", QRect(32, TwelveSecondLineY, 345, 0),
-                                        "на длине  любых трех шагов :"),
-                             7});
-    content->setMinimumHeight(rowY(17) + RowStep + 6);
+    content->setMinimumHeight(y + FirstRowY);
     list.box->setWidget(content);
     return list;
 }

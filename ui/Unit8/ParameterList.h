@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "design/ToleranceParameters.h"
+
 class QScrollArea;
 
 // A caption of the list: a label that reports a left click.
@@ -20,14 +22,14 @@ class CaptionLabel : public QLabel {
 };
 
 struct ParameterList {
-    QScrollArea* box = nullptr;        // ScrollBox1
-    std::array<QLabel*, 17> values{};  // xd1 .. xd17
+    QScrollArea* box = nullptr;                                     // ScrollBox1
+    std::array<QLabel*, design::ToleranceParameterCount> values{};  // xd1, xd2, ...
     struct Caption {
         CaptionLabel* label;
         int tab;  // the index of the sheet that carries the caption's parameter
     };
-    std::vector<Caption> captions;  // Label36 .. Label96, both lines of parameter 12
+    std::vector<Caption> captions;  // every line of every caption
 };
 
-// The scrolling list of all seventeen parameters with their values, still empty.
+// The scrolling list of all parameters with their values, still empty.
 ParameterList createParameterList(QWidget* window);

@@ -1,51 +1,28 @@
 #include "ui/Unit8/ParameterValues.h"
 
+#include "ui/Unit8/ParameterRows.h"
 #include "window/Controls.h"
 
 namespace {
 
-using List = design::ToleranceList;
-
-// Parameters 2 to 17.
-constexpr std::array<int List::*, 16> Numbers = {
-    &List::CollarRadialRunout,
-    &List::CollarAxialRunout,
-    &List::TipRadialRunout,
-    &List::RakeFaceProfile,
-    &List::AdjacentPitchDifference,
-    &List::AccumulatedPitchError,
-    &List::FluteDirection,
-    &List::ToothProfile,
-    &List::ToothThickness,
-    &List::AxialPitch,
-    &List::AxialPitchOverThree,
-    &List::HelixToothToTooth,
-    &List::HelixOneTurn,
-    &List::HelixThreeTurns,
-    &List::EngagementToothToTooth,
-    &List::EngagementError,
-};
-
-QString listSign(int parameter) {
-    if (parameter == 8) return QStringLiteral("±");
-    if (parameter == 10) return QStringLiteral("-");
-    return {};
+ParameterValue valueOf(const design::ToleranceList& list,
+                       const design::ToleranceParameter& parameter) {
+    const design::ToleranceValue value = design::ValueOf(list, parameter);
+    if (std::holds_alternative<std::monostate>(value)) {
+        return {QStringLiteral("_"), QStringLiteral("-"), false};
+    }
+    const QString text = std::holds_alternative<int>(value) ? QString::number(std::get<int>(value))
+                                                            : qt(std::get<std::string>(value));
+    const char* sign = signStyle(parameter.sign).text;
+    return {text, sign != nullptr ? QString::fromUtf8(sign) + text : text, true};
 }
 
 }  // namespace
 
-std::array<ParameterValue, 17> parameterValues(const design::ToleranceList& list) {
-    std::array<ParameterValue, 17> values;
-    values[0] = {qt(list.BoreFit), qt(list.BoreFit), true};
-    for (int parameter = 2; parameter <= 17; ++parameter) {
-        const int number = list.*Numbers[parameter - 2];
-        ParameterValue& value = values[parameter - 1];
-        if (parameter >= FirstOptionalParameter && number == 0) {
-            value = {QStringLiteral("_"), QStringLiteral("-"), false};
-        } else {
-            const QString text = QString::number(number);
-            value = {text, listSign(parameter) + text, true};
-        }
+ParameterValues parameterValues(const design::ToleranceList& list) {
+    ParameterValues values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = valueOf(list, design::ToleranceParameters[i]);
     }
     return values;
 }

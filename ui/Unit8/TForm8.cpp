@@ -51,14 +51,11 @@ TForm8::TForm8(Program& program, QWidget* parent)
 
 void TForm8::formActivate() {
     const design::HobDesign& record = program_.design;
-    const std::array<ParameterValue, 17> values = parameterValues(
+    const ParameterValues values = parameterValues(
         design::SelectTolerances(program_.tolerances, record.Degree, record.Module));
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const int parameter = static_cast<int>(i) + 1;
         setLabelText(sheetValues_[i], values[i].sheet);
-        if (parameter >= FirstOptionalParameter) {
-            sheetValues_[i]->move(valuePlace(parameter, values[i].present));
-        }
+        sheetValues_[i]->move(valuePlace(ParameterRows[i], values[i].present));
         setLabelText(listValues_[i], values[i].list);
     }
 }
@@ -74,7 +71,7 @@ void TForm8::Button1Click() {
 
 // The sheet shows the list as it stands; nothing is selected again.
 void TForm8::Button2Click() {
-    std::array<QString, 17> listed;
+    ListedValues listed;
     for (std::size_t i = 0; i < listed.size(); ++i) listed[i] = listValues_[i]->text();
     printToleranceSheet(program_.canvas(), program_.printCursor, listed);
 }

@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "design/ToleranceParameters.h"
 #include "window/Program.h"
 #include "window/ProgramWindow.h"
 
 class QLabel;
 class QTabWidget;
 
-// The tolerance window: the seventeen checked parameters for the current degree and
+// The tolerance window: the checked parameters for the current degree and
 // module, each on its tab sheet with its drawings and in the list below, selected anew
 // on every activation, and their sheet.
 class TForm8 : public ProgramWindow {
@@ -26,6 +27,6 @@ class TForm8 : public ProgramWindow {
 
     Program& program_;
     QTabWidget* PaC1 = nullptr;
-    std::array<QLabel*, 17> sheetValues_{};  // L11, LDP2 .. LDP17
-    std::array<QLabel*, 17> listValues_{};   // xd1 .. xd17
+    std::array<QLabel*, design::ToleranceParameterCount> sheetValues_{};  // L11, LDP2, ...
+    std::array<QLabel*, design::ToleranceParameterCount> listValues_{};   // xd1, xd2, ...
 };

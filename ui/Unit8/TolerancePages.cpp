@@ -1,11 +1,15 @@
 #include "ui/Unit8/TolerancePages.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QTabWidget>
+#include <algorithm>
+#include <iterator>
+#include <ranges>
 
-#include "window/Fonts.h"
-#include "window/Controls.h"
 #include "ui/common/PictureControls.h"
+#include "window/Controls.h"
+#include "window/Fonts.h"
 
 namespace {
 
@@ -29,67 +33,43 @@ const PlaceLayout& layoutOf(Place place) {
     return layouts[static_cast<int>(place)];
 }
 
+// A tab sheet: its caption names its parameters, then come blanks that widen its tab.
 struct Sheet {
-    const char* name;
-    const char* caption;  // without its trailing blanks
     int blanks;
     const char* leftPicture;
     const char* rightPicture;  // nullptr: one drawing in the middle
 };
 
-constexpr std::array<Sheet, 13> Sheets = {{
-    {"Tab1", "1, 2", 10, "Ch1", "Image2"},
-    {"Tab2", "3, 4", 9, "Image1", "Image3"},
-    {"Tab3", "5", 11, "Image4", "Image5"},
-    {"Tab4", "6", 12, "Image6", "Image7"},
-    {"Tab5", "7", 12, "Image8", "Image9"},
-    {"Tab6", "8, 9", 8, "Image10", "Image11"},
-    {"Tab7", "10, 11", 2, "Image12", "Image13"},
-    {"Tab8", "12", 0, "Image14", nullptr},
-    {"Tab9", "13", 0, "Image15", "Image16"},
-    {"Tab10", "14", 0, "Image17", "Image18"},
-    {"Tab11", "15", 0, "Image19", "Image20"},
-    {"Tab12", "16", 0, "Image21", "Image22"},
-    {"Tab13", "17", 0, "Image23", "Image24"},
-}};
-
-// A parameter's title and formula: symbol, subscript, "=", the optional sign, value.
-struct Formula {
-    int sheet;  // index into Sheets
-    Place place;
-    const char* title;
-    const char* secondTitle;  // nullptr: a one-line title
-    const char* symbol;
-    const char* subscript;
-    const char* sign;  // nullptr: none
-    const char* valueName;
+constexpr Sheet Sheets[] = {
+    {10, "Ch1", "Image2"},     {9, "Image1", "Image3"},   {11, "Image4", "Image5"},
+    {12, "Image6", "Image7"},  {12, "Image8", "Image9"},  {8, "Image10", "Image11"},
+    {2, "Image12", "Image13"}, {0, "Image14", nullptr},   {0, "Image15", "Image16"},
+    {0, "Image17", "Image18"}, {0, "Image19", "Image20"}, {0, "Image21", "Image22"},
+    {0, "Image23", "Image24"},
 };
+constexpr int SheetCount = static_cast<int>(std::size(Sheets));
 
-constexpr std::array<Formula, 17> Formulas = {{
-    {0, Place::Left, "1. Диаметр посадочного ", "отверстия", "f", "d", nullptr, "L11"},
-    {0, Place::Right, "2. Радиальное биение", "буртиков", "f", "y", nullptr, "LDP2"},
-    {1, Place::Left, "3. Торцовое биение", "буртиков", "f", "t", nullptr, "LDP3"},
-    {1, Place::Right, "4. Радиальное биение", "по вершинам зубьев", "f", "rda", nullptr, "LDP4"},
-    {2, Place::Middle, "5. Профиль передней поверхности", nullptr, "f", "γ", nullptr, "LDP5"},
-    {3, Place::Middle, "6. Разность соседних окружных шагов", nullptr, "f", "uo", nullptr, "LDP6"},
-    {4, Place::Middle, "7. Накопленная погрешность окружного шага", " стружечных канавок", "F",
-     "P0", nullptr, "LDP7"},
-    {5, Place::Left, "8. Направление стру-", "жечных  канавок", "f", "x", "±", "LDP8"},
-    {5, Place::Right, "9. Профиль зуба", nullptr, "f", "f0", nullptr, "LDP9"},
-    {6, Place::Left, "10. Толщина зуба", nullptr, "T", "s0", "-", "LDP10"},
-    {6, Place::Right, "11. Осевой шаг", nullptr, "f", "px0", nullptr, "LDP11"},
-    {7, Place::Middle, "12. Накопленное отклонение  шага на длине ", "любых трех  шагов", "f",
-     "px30", nullptr, "LDP12"},
-    {8, Place::Middle, "13. Винтовая линия фрезы от зуба к зубу", nullptr, "f", "h10", nullptr,
-     "LDP13"},
-    {9, Place::Middle, "14. Винтовая линия фрезы на одном обороте", nullptr, "f", "h0", nullptr,
-     "LDP14"},
-    {10, Place::Middle, "15. Винтовая линия на трех  оборотах", nullptr, "f", "h30", nullptr,
-     "LDP15"},
-    {11, Place::Middle, "16. Погрешность зацепления от зуба к зубу", nullptr, "F", "Pb10", nullptr,
-     "LDP16"},
-    {12, Place::Middle, "17. Погрешность зазепления", nullptr, "F", "Pb0", nullptr, "LDP17"},
-}};
+constexpr int countOnSheet(int sheet) {
+    return static_cast<int>(std::ranges::count(ParameterRows, sheet, &ParameterRow::sheet));
+}
+
+static_assert(std::ranges::all_of(ParameterRows,
+                                  [](const ParameterRow& row) {
+                                      return row.sheet >= 0 && row.sheet < SheetCount;
+                                  }),
+              "every parameter stands on a sheet");
+static_assert(std::ranges::all_of(std::views::iota(0, SheetCount),
+                                  [](int sheet) {
+                                      return countOnSheet(sheet) == 1 || countOnSheet(sheet) == 2;
+                                  }),
+              "every sheet shows one parameter or two");
+
+// Alone on its sheet a parameter stands in the middle; two stand left and right in their order.
+Place placeOf(const ParameterRow& row) {
+    if (countOnSheet(row.sheet) == 1) return Place::Middle;
+    const ParameterRow& first = *std::ranges::find(ParameterRows, row.sheet, &ParameterRow::sheet);
+    return &first == &row ? Place::Left : Place::Right;
+}
 
 const QFont& titleFont() {
     static const QFont font = pixelFont(WindowFace, 13, true);
@@ -104,36 +84,46 @@ void addDrawing(QWidget* page, const char* picture, int left) {
     new DrawingPicture(page, picture, QRect(left + 3, 42, 200, 117), resource);
 }
 
-QWidget* addSheet(QTabWidget* pages, const Sheet& sheet) {
+// The caption names the sheet's parameters: "8, 9".
+QString sheetCaption(int sheet) {
+    QStringList numbers;
+    for (const ParameterRow& row : ParameterRows) {
+        if (row.sheet == sheet) numbers << QString::number(row.number);
+    }
+    return numbers.join(QStringLiteral(", "));
+}
+
+QWidget* addSheet(QTabWidget* pages, int index) {
+    const Sheet& sheet = Sheets[index];
     auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(sheet.name));
+    page->setObjectName(QStringLiteral("Tab%1").arg(index + 1));
     if (sheet.rightPicture != nullptr) {
         addDrawing(page, sheet.leftPicture, 0);
         addDrawing(page, sheet.rightPicture, 211);
     } else {
         addDrawing(page, sheet.leftPicture, 97);
     }
-    pages->addTab(page, QString::fromUtf8(sheet.caption) + QString(sheet.blanks, u' '));
+    pages->addTab(page, sheetCaption(index) + QString(sheet.blanks, u' '));
     return page;
 }
 
-void addTitle(QWidget* page, const Formula& formula, int number) {
-    const PlaceLayout& layout = layoutOf(formula.place);
-    const QByteArray name = "Title" + QByteArray::number(number);
-    const int firstLine = formula.secondTitle != nullptr ? 4 : 20;
+void addTitle(QWidget* page, const ParameterRow& row) {
+    const PlaceLayout& layout = layoutOf(placeOf(row));
+    const QByteArray name = "Title" + QByteArray::number(row.number);
+    const int firstLine = row.secondTitle != nullptr ? 4 : 20;
     addCentredLabel(page, name.constData(), QRect(layout.left, firstLine, layout.width, 16),
-                    QString::fromUtf8(formula.title), titleFont(), Navy);
-    if (formula.secondTitle != nullptr) {
+                    QString::fromUtf8(row.title), titleFont(), Navy);
+    if (row.secondTitle != nullptr) {
         addCentredLabel(page, (name + "b").constData(), QRect(layout.left, 20, layout.width, 16),
-                        QString::fromUtf8(formula.secondTitle), titleFont(), Navy);
+                        QString::fromUtf8(row.secondTitle), titleFont(), Navy);
     }
 }
 
 // The formula is set from its value leftwards, each part on the value's baseline but
 // the subscript, which hangs below it.
-QLabel* addFormula(QWidget* page, const Formula& formula, int number) {
-    const QPoint valueAt = layoutOf(formula.place).number;
-    const QByteArray suffix = QByteArray::number(number);
+QLabel* addFormula(QWidget* page, const ParameterRow& row) {
+    const QPoint valueAt = layoutOf(placeOf(row)).number;
+    const QByteArray suffix = QByteArray::number(row.number);
     int right = valueAt.x() - 4;
     auto addPart = [&](const char* name, int top, const char* text, const QFont& font,
                        const QColor& colour) {
@@ -142,38 +132,35 @@ QLabel* addFormula(QWidget* page, const Formula& formula, int number) {
         part->move(right - part->width(), top);
         right = part->x() - 2;
     };
-    if (formula.sign != nullptr) {
-        const bool plusMinus = QString::fromUtf8(formula.sign) == QStringLiteral("±");
-        addPart("Sign", plusMinus ? 178 : 171, formula.sign,
-                pixelFont(WindowFace, plusMinus ? 24 : 32, true), Purple);
+    const SignStyle sign = signStyle(parameterOf(row).sign);
+    if (sign.text != nullptr) {
+        addPart("Sign", sign.top, sign.text, pixelFont(WindowFace, sign.pixels, true), Purple);
     }
     addPart("Equals", 171, "=", pixelFont(WindowFace, 32, true), Navy);
     right -= 2;
-    addPart("Subscript", 189, formula.subscript, pixelFont(ArialFace, 21, true), Navy);
-    const bool small = QString::fromUtf8(formula.symbol) != QStringLiteral("f");
-    addPart("Symbol", small ? 164 : 159, formula.symbol, pixelFont(ArialFace, small ? 40 : 48),
-            Navy);
-    return addLabel(page, formula.valueName, valueAt.x(), valueAt.y(), QString(),
+    addPart("Subscript", 189, row.subscript, pixelFont(ArialFace, 21, true), Navy);
+    const bool small = QString::fromUtf8(row.symbol) != QStringLiteral("f");
+    addPart("Symbol", small ? 164 : 159, row.symbol, pixelFont(ArialFace, small ? 40 : 48), Navy);
+    return addLabel(page, row.valueName, valueAt.x(), valueAt.y(), QString(),
                     pixelFont(WindowFace, 32, true), Purple);
 }
 
 }  // namespace
 
-std::array<QLabel*, 17> createTolerancePages(QTabWidget* pages) {
-    std::array<QWidget*, 13> sheets{};
-    for (std::size_t i = 0; i < Sheets.size(); ++i) sheets[i] = addSheet(pages, Sheets[i]);
+SheetValueLabels createTolerancePages(QTabWidget* pages) {
+    std::array<QWidget*, SheetCount> sheets{};
+    for (int i = 0; i < SheetCount; ++i) sheets[i] = addSheet(pages, i);
 
-    std::array<QLabel*, 17> values{};
-    for (std::size_t i = 0; i < Formulas.size(); ++i) {
-        const Formula& formula = Formulas[i];
-        const int number = static_cast<int>(i) + 1;
-        addTitle(sheets[formula.sheet], formula, number);
-        values[i] = addFormula(sheets[formula.sheet], formula, number);
+    SheetValueLabels values{};
+    for (std::size_t i = 0; i < ParameterRows.size(); ++i) {
+        const ParameterRow& row = ParameterRows[i];
+        addTitle(sheets[row.sheet], row);
+        values[i] = addFormula(sheets[row.sheet], row);
     }
     return values;
 }
 
-QPoint valuePlace(int parameter, bool present) {
-    const PlaceLayout& layout = layoutOf(Formulas[parameter - 1].place);
+QPoint valuePlace(const ParameterRow& row, bool present) {
+    const PlaceLayout& layout = layoutOf(placeOf(row));
     return present ? layout.number : layout.raised;
 }

@@ -3,13 +3,17 @@
 #include <QPoint>
 #include <array>
 
+#include "ui/Unit8/ParameterRows.h"
+
 class QLabel;
 class QTabWidget;
 
-// The thirteen tab sheets Tab1 .. Tab13: each parameter's drawings, title and formula.
-// Returns the value labels of parameters 1 .. 17 (L11, LDP2 .. LDP17), still empty.
-std::array<QLabel*, 17> createTolerancePages(QTabWidget* pages);
+using SheetValueLabels = std::array<QLabel*, design::ToleranceParameterCount>;
 
-// Where the value label of a parameter from 11 on stands: a number, or the raised "_"
-// of a parameter without a value.
-QPoint valuePlace(int parameter, bool present);
+// The tab sheets Tab1, Tab2, ...: each parameter's drawings, title and formula. Returns
+// the value labels of the parameters in their order (L11, LDP2, ...), still empty.
+SheetValueLabels createTolerancePages(QTabWidget* pages);
+
+// Where a parameter's value label stands: a value, or the raised "_" of a parameter
+// without a value.
+QPoint valuePlace(const ParameterRow& row, bool present);

@@ -3,8 +3,11 @@
 #include <QString>
 #include <array>
 
+#include "design/ToleranceParameters.h"
 #include "print/Canvas.h"
 
-// The tolerance sheet, one page: the seventeen rows with the values as the list shows them.
+using ListedValues = std::array<QString, design::ToleranceParameterCount>;
+
+// The tolerance sheet, one page: a row for each parameter with its value as the list shows it.
 void printToleranceSheet(print::Canvas& canvas, print::PrintCursor& cursor,
-                         const std::array<QString, 17>& listed);
+                         const ListedValues& listed);

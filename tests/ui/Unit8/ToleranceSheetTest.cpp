@@ -1,27 +1,8 @@
 // The tolerance sheet: the list as it stands, row by row.
 #include "ToleranceFixture.h"
+#include "ui/Unit8/ParameterRows.h"
 
 namespace {
-
-const QStringList RowTexts = {
-    "1. Диаметр посадочного отверстия ",
-    "2. Радиальное биение буртиков ",
-    "3. Торцовое биение буртиков ",
-    "4. Радиальное биение по вершинам зубьев ",
-    "5. Профиль передней поверхности ",
-    "6. Разность соседних окружных шагов ",
-    "7. Накопленная погрешность окружного шага стружечных канавок ",
-    "8. Направление стружечных канавок ",
-    "9. Профиль зуба ",
-    "10.Толщина зуба ",
-    "11.Осевой шаг фрезы ",
-    "12.Накопленное отклонение шага на длине любых трех шагов ",
-    "13.Винтовая линия фрезы от зуба к зубу ",
-    "14.Винтовая линия фрезы на одном обороте ",
-    "15.Винтовая линия фрезы на трех оборотах ",
-    "16.Погрешность зацепления от зуба к зубу ",
-    "17.Погрешность зацепления ",
-};
 
 QStringList expectedSheet(const Design& design) {
     QStringList lines = {
@@ -30,7 +11,7 @@ QStringList expectedSheet(const Design& design) {
     };
     for (int k = 0; k < 17; ++k) {
         const int y = 200 + 30 * k;
-        lines << QStringLiteral("90 %1 %2").arg(y).arg(RowTexts[k]);
+        lines << QStringLiteral("90 %1 %2").arg(y).arg(QString::fromUtf8(ParameterRows[k].printed));
         lines << QStringLiteral("860 %1 %2").arg(y).arg(QString::fromUtf8(design.listed[k]));
     }
     return lines;
@@ -56,6 +37,25 @@ INSTANTIATE_TEST_SUITE_P(EdgeDesigns, EachDesignSheet,
                          });
 
 using ToleranceSheet = ToleranceFixture;
+
+// Each row text starts with its number and a point, a blank after it up to row 9 and none
+// from row 10 on, and ends in one blank.
+TEST(ToleranceSheetRows, AreNumberedAndEndInOneBlank) {
+    for (const ParameterRow& row : ParameterRows) {
+        const QString text = QString::fromUtf8(row.printed);
+        SCOPED_TRACE(text.toStdString());
+        const QString number = QString::number(row.number) + u'.';
+        EXPECT_TRUE(text.startsWith(number));
+        EXPECT_EQ(text.at(number.size()) == u' ', row.number < 10);
+        EXPECT_TRUE(text.endsWith(u' '));
+        EXPECT_FALSE(text.endsWith(QStringLiteral("  ")));
+    }
+    EXPECT_STREQ(ParameterRows[6].printed,
+                 "7. Накопленная погрешность окружного шага стружечных канавок ");
+    EXPECT_STREQ(ParameterRows[10].printed, "11.Осевой шаг фрезы ");
+    EXPECT_STREQ(ParameterRows[11].printed,
+                 "12.Накопленное отклонение шага на длине любых трех шагов ");
+}
 
 TEST_F(ToleranceSheet, HeadingsAreBoldSansAndRowsCourier) {
     open(9, 3.5);

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "Tolerances.h"
+
+namespace design {
+
+// Micrometres; row = Degree 7..11, column = module range 1..6. 0: no value for that class.
+using ToleranceTable = std::array<std::array<int, 6>, 5>;
+
+// How a value is to be read: as it stands, plus or minus it, or as a deviation towards minus.
+enum class ToleranceSign { None, PlusMinus, Minus };
+
+// One checked parameter of the hob: where the selection puts its value, where the value
+// comes from and how it is to be read. Whatever shows the tolerances shows them in the
+// order of these rows.
+struct ToleranceParameter {
+    int number;  // 1..: its place in the list and on the sheet
+    std::variant<std::string ToleranceList::*, int ToleranceList::*> field;
+    // None: the value follows a rule of its own, kept from one selection to the next
+    // (the bore fit by degree, the flute direction by degree and module).
+    std::optional<ToleranceTable> table = std::nullopt;
+    ToleranceSign sign = ToleranceSign::None;
+
+    // A tabulated 0 means that the class has no value for this parameter.
+    constexpr bool mayLackValue() const {
+        return table.has_value() && std::ranges::any_of(*table, [](const auto& row) {
+                   return std::ranges::find(row, 0) != row.end();
+               });
+    }
+};
+
+// GOST 9324-80, in the order of the list and of the sheet.
+inline constexpr ToleranceParameter ToleranceParameters[] = {
+    {.number = 1, .field = &ToleranceList::BoreFit},
+    {.number = 2,
+     .field = &ToleranceList::CollarRadialRunout,
+     .table = ToleranceTable{{{5, 5, 5, 5, 6, 8},
+                              {5, 5, 6, 8, 10, 12},
+                              {6, 8, 10, 12, 16, 16},
+                              {10, 12, 16, 20, 20, 20},
+                              {16, 25, 32, 40, 40, 40}}}},
+    {.number = 3,
+     .field = &ToleranceList::CollarAxialRunout,
+     .table = ToleranceTable{{{3, 3, 4, 5, 5, 6},
+                              {3, 4, 5, 6, 8, 10},
+                              {4, 5, 6, 8, 10, 12},
+                              {8, 10, 12, 16, 16, 16},
+                              {12, 16, 20, 25, 25, 25}}}},
+    {.number = 4,
+     .field = &ToleranceList::TipRadialRunout,
+     .table = ToleranceTable{{{12, 16, 20, 25, 32, 40},
+                              {20, 25, 32, 40, 50, 63},
+                              {32, 40, 50, 63, 80, 100},
+                              {50, 63, 80, 100, 125, 160},
+                              {80, 100, 125, 160, 200, 250}}}},
+    {.number = 5,
+     .field = &ToleranceList::RakeFaceProfile,
+     .table = ToleranceTable{{{12, 16, 20, 25, 32, 40},
+                              {20, 25, 32, 40, 50, 63},
+                              {32, 40, 50, 63, 80, 100},
+                              {63, 80, 100, 125, 160, 200},
+                              {100, 125, 160, 200, 250, 340}}}},
+    {.number = 6,
+     .field = &ToleranceList::AdjacentPitchDifference,
+     .table = ToleranceTable{{{12, 16, 20, 25, 32, 40},
+                              {20, 25, 32, 40, 50, 63},
+                              {32, 40, 50, 63, 80, 100},
+                              {63, 80, 100, 125, 160, 200},
+                              {100, 125, 160, 200, 250, 315}}}},
+    {.number = 7,
+     .field = &ToleranceList::AccumulatedPitchError,
+     .table = ToleranceTable{{{25, 32, 40, 50, 63, 80},
+                              {40, 50, 63, 80, 100, 125},
+                              {63, 80, 100, 125, 160, 200},
+                              {125, 160, 200, 250, 315, 400},
+                              {200, 250, 315, 400, 500, 600}}}},
+    {.number = 8, .field = &ToleranceList::FluteDirection, .sign = ToleranceSign::PlusMinus},
+    {.number = 9,
+     .field = &ToleranceList::ToothProfile,
+     .table = ToleranceTable{{{5, 6, 8, 10, 12, 16},
+                              {8, 10, 12, 16, 20, 25},
+                              {12, 16, 20, 25, 32, 40},
+                              {20, 25, 32, 40, 50, 63},
+                              {40, 50, 63, 80, 100, 125}}}},
+    {.number = 10,
+     .field = &ToleranceList::ToothThickness,
+     .table = ToleranceTable{{{16, 20, 25, 32, 40, 50},
+                              {25, 32, 40, 50, 63, 80},
+                              {32, 40, 50, 63, 80, 100},
+                              {50, 63, 80, 100, 125, 160},
+                              {80, 100, 125, 160, 200, 250}}},
+     .sign = ToleranceSign::Minus},
+    {.number = 11,
+     .field = &ToleranceList::AxialPitch,
+     .table = ToleranceTable{{{0, 0, 0, 0, 0, 0},
+                              {0, 0, 0, 0, 0, 0},
+                              {8, 10, 12, 14, 16, 20},
+                              {12, 14, 18, 22, 25, 32},
+                              {22, 25, 32, 40, 50, 70}}}},
+    {.number = 12,
+     .field = &ToleranceList::AxialPitchOverThree,
+     .table = ToleranceTable{{{0, 0, 0, 0, 0, 0},
+                              {0, 0, 0, 0, 0, 0},
+                              {12, 16, 20, 25, 25, 32},
+                              {18, 22, 25, 32, 40, 50},
+                              {32, 40, 50, 63, 80, 100}}}},
+    {.number = 13,
+     .field = &ToleranceList::HelixToothToTooth,
+     .table = ToleranceTable{{{4, 5, 6, 8, 10, 12},
+                              {6, 8, 10, 12, 16, 20},
+                              {10, 12, 16, 20, 25, 32},
+                              {16, 20, 25, 32, 40, 50},
+                              {0, 0, 0, 0, 0, 0}}}},
+    {.number = 14,
+     .field = &ToleranceList::HelixOneTurn,
+     .table = ToleranceTable{{{6, 8, 10, 12, 16, 20},
+                              {10, 12, 14, 20, 25, 32},
+                              {16, 18, 22, 32, 40, 50},
+                              {25, 32, 40, 50, 63, 80},
+                              {0, 0, 0, 0, 0, 0}}}},
+    {.number = 15,
+     .field = &ToleranceList::HelixThreeTurns,
+     .table = ToleranceTable{{{8, 10, 14, 16, 25, 32},
+                              {14, 16, 20, 32, 40, 50},
+                              {25, 28, 32, 50, 63, 80},
+                              {40, 50, 63, 80, 100, 125},
+                              {0, 0, 0, 0, 0, 0}}}},
+    {.number = 16,
+     .field = &ToleranceList::EngagementToothToTooth,
+     .table = ToleranceTable{{{4, 5, 6, 8, 10, 12},
+                              {6, 8, 10, 12, 16, 20},
+                              {10, 12, 16, 20, 25, 32},
+                              {16, 20, 25, 32, 40, 50},
+                              {0, 0, 0, 0, 0, 0}}}},
+    {.number = 17,
+     .field = &ToleranceList::EngagementError,
+     .table = ToleranceTable{{{8, 10, 12, 16, 20, 25},
+                              {12, 14, 18, 25, 32, 40},
+                              {16, 22, 28, 40, 50, 63},
+                              {32, 40, 50, 63, 80, 100},
+                              {0, 0, 0, 0, 0, 0}}}},
+};
+
+inline constexpr std::size_t ToleranceParameterCount = std::size(ToleranceParameters);
+
+static_assert(std::ranges::all_of(ToleranceParameters,
+                                  [](const ToleranceParameter& p) {
+                                      return &p - ToleranceParameters + 1 == p.number;
+                                  }),
+              "the parameters are numbered 1, 2, ... in their order");
+static_assert(std::ranges::all_of(ToleranceParameters,
+                                  [](const ToleranceParameter& p) {
+                                      return !p.table ||
+                                             std::holds_alternative<int ToleranceList::*>(p.field);
+                                  }),
+              "a table holds micrometres");
+
+// One parameter's value in a list: the fit, the micrometres, or nothing where the class
+// has no value for it.
+using ToleranceValue = std::variant<std::monostate, std::string, int>;
+
+inline ToleranceValue ValueOf(const ToleranceList& list, const ToleranceParameter& parameter) {
+    if (const auto* text = std::get_if<std::string ToleranceList::*>(&parameter.field)) {
+        return list.**text;
+    }
+    const int micrometres = list.*std::get<int ToleranceList::*>(parameter.field);
+    if (micrometres == 0 && parameter.mayLackValue()) return std::monostate{};
+    return micrometres;
+}
+
+}  // namespace design
