@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "support/QStringPrinting.h"
 #include "support/RecordingCanvas.h"
 #include "support/WindowChecks.h"
 #include "window/Program.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "support/MessageBoxRecorder.h"
-#include "support/QStringPrinting.h"
 #include "support/WindowFixture.h"
 #include "ui/Unit2/TForm2.h"
 
