@@ -21,16 +21,13 @@ int SheetWriter::rowY(int k) const {
     return cursor_.PrintTop + k * cursor_.LineStep + shift_;
 }
 
-void SheetWriter::row(int k, const QString& label, const QString& value, int valueX) {
-    text(k, LabelX, label);
-    text(k, valueX, value);
-}
-
 void SheetWriter::rows(std::span<const SheetRow> rows, int firstK) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int k = firstK + static_cast<int>(i);
         text(k, LabelX, rows[i].label);
-        if (!rows[i].mark.text.isEmpty()) text(k, rows[i].mark.x, rows[i].mark.text);
+        if (rows[i].mark.text != nullptr) {
+            text(k, rows[i].mark.x, QString::fromUtf8(rows[i].mark.text));
+        }
         text(k, rows[i].valueX, rows[i].value);
     }
 }

@@ -11,17 +11,18 @@ namespace print {
 inline constexpr int LabelX = 120;
 inline constexpr int ValueX = 700;
 
-// A text on a row's line besides its label and value, drawn between the two.
+// A text on a row's line over the blanks of its label, such as the subscript after a
+// Greek letter; drawn between the label and the value.
 struct RowMark {
     int x = 0;
-    QString text;
+    const char* text = nullptr;  // UTF-8; none when null
 };
 
 struct SheetRow {
     QString label;
     QString value;
     int valueX = ValueX;
-    RowMark mark{};  // none when its text is empty
+    RowMark mark{};
 };
 
 // Writes a sheet's headings and rows. Rows are placed by the print cursor: row k of a
@@ -36,18 +37,15 @@ class SheetWriter {
     // line; LineStep is 30 on every sheet.
     void placeRows(int top, int shift = 0);
     void rowFont();
-    int rowY(int k) const;
-    // Row k: the label at LabelX, the value at valueX.
-    void row(int k, const QString& label, const QString& value, int valueX = ValueX);
-    // The rows on grid lines firstK, firstK + 1, ...
+    // The rows on grid lines firstK, firstK + 1, ...: each label at LabelX, its mark, its
+    // value.
     void rows(std::span<const SheetRow> rows, int firstK = 0);
     // A text on the line of row k.
     void text(int k, int x, const QString& text);
 
-    Canvas& canvas() { return canvas_; }
-    const PrintCursor& cursor() const { return cursor_; }
-
   private:
+    int rowY(int k) const;
+
     Canvas& canvas_;
     PrintCursor& cursor_;
     int shift_ = 0;

@@ -34,16 +34,19 @@ TEST_F(SheetWriterTest, ShiftedRowsAndTheirOwnColumn) {
 TEST_F(SheetWriterTest, MarkIsDrawnBetweenLabelAndValue) {
     sheet.placeRows(600);
     sheet.rows(std::vector<print::SheetRow>{{"a", "1"}, {"b", "2", print::ValueX, {500, "mo"}}});
-    const QStringList expected = {"120 600 a", "700 600 1", "120 630 b", "500 630 mo",
-                                  "700 630 2"};
+    const QStringList expected = {"120 600 a", "700 600 1", "120 630 b", "500 630 mo", "700 630 2"};
     EXPECT_EQ(canvas.textLines(), expected);
 }
 
 TEST_F(SheetWriterTest, InputBlockHeadingThenRowsFromTwoHundred) {
     print::printInputBlock(sheet, std::vector<print::SheetRow>{{"a", "1"}, {"b", "2"}}, 230);
     const QStringList expected = {
-        "font MS Sans Serif 12 bold", "text 230 100              Исходные данные",
-        "font Courier New 12 regular", "text 120 200 a", "text 700 200 1", "text 120 230 b",
+        "font MS Sans Serif 12 bold",
+        "text 230 100              Исходные данные",
+        "font Courier New 12 regular",
+        "text 120 200 a",
+        "text 700 200 1",
+        "text 120 230 b",
         "text 700 230 2",
     };
     EXPECT_EQ(canvas.log, expected);

@@ -115,9 +115,9 @@ void TForm3::createInputSummary() {
     palette.setColor(QPalette::WindowText, Maroon);
     group->setPalette(palette);
 
-    inputValues_ = addResultRows(group, InputRows,
-                                 {65, 370, captionFont(), Navy, pixelFont(WindowFace, 16, true),
-                                  Qt::black});
+    inputValues_ =
+        addResultRows(group, InputRows,
+                      {65, 370, captionFont(), Navy, pixelFont(WindowFace, 16, true), Qt::black});
 }
 
 // GroupBox1, between Box3 and Edit1 in the layout's order, holds only labels and takes

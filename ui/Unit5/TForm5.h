@@ -30,8 +30,9 @@ class TForm5 : public ProgramWindow {
     void Button4Click();
 
     Program& program_;
-    std::vector<QLabel*> normalValues_;  // in the order of NormalSectionRows
-    std::vector<QLabel*> axialValues_;   // in the order of AxialSectionRows
+    // The value labels in the order of NormalSectionRows and AxialSectionRows.
+    std::vector<QLabel*> normalValues_;
+    std::vector<QLabel*> axialValues_;
     PrintBitmap* Prin1 = nullptr;  // the normal section
     PrintBitmap* Prin2 = nullptr;  // the axial section
 };

@@ -16,8 +16,8 @@ inline constexpr auto NormalSectionRows = std::to_array<ResultRow<design::HobDes
      numtext::Places<&design::HobDesign::Ha0, 2>},
     {140, "Label6", "Полная высота зуба", "Lh0", "4. Полная высота зуба ho, мм  ",
      numtext::Places<&design::HobDesign::H0, 2>},
-    {161, "Label11", "Радиус закругления головки", "Lra0",
-     "5. Радиус закругления головки   ao, мм", numtext::Places<&design::HobDesign::Ra0, 2>},
+    {161, "Label11", "Радиус закругления головки", "Lra0", "5. Радиус закругления головки   ao, мм",
+     numtext::Places<&design::HobDesign::Ra0, 2>},
     {182, "Label12", "Радиус закругления ножки", "Lrf0", "6. Радиус закругления ножки    fo, мм",
      numtext::Places<&design::HobDesign::Rf0, 2>},
 });

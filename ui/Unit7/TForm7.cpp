@@ -48,8 +48,8 @@ void TForm7::createRoughnessBlock() {
                  headingFont());
     title->resize(376, 20);
 
-    roughness_ = addResultRows(this, RoughnessRows,
-                               {33, 438, rowFont(), Qt::black, rowFont(), Navy});
+    roughness_ =
+        addResultRows(this, RoughnessRows, {33, 438, rowFont(), Qt::black, rowFont(), Navy});
 }
 
 void TForm7::createCuttingBlock() {

@@ -10,13 +10,6 @@
 #include "print/SheetWriter.h"
 #include "window/Controls.h"
 
-// A text printed on a row's line over the blanks of its label, such as the subscript
-// after a Greek letter.
-struct SheetMark {
-    int x = 0;
-    const char* text = nullptr;
-};
-
 // One result of a window: where and under which caption the window shows it, how it
 // is printed, and the field it shows. The window's layout, its activation and its
 // sheet all read the same row.
@@ -28,7 +21,7 @@ struct ResultRow {
     const char* valueName;  // the value label
     const char* sheetLabel;
     numtext::FieldText<Record> value;
-    SheetMark mark{};
+    print::RowMark mark{};
 };
 
 // How a block of result rows looks on screen.
@@ -73,10 +66,8 @@ std::vector<print::SheetRow> sheetRows(const std::array<ResultRow<Record>, N>& r
                                        const Record& record) {
     std::vector<print::SheetRow> printed;
     for (const ResultRow<Record>& row : rows) {
-        print::SheetRow line{QString::fromUtf8(row.sheetLabel),
-                             qt(row.value(record, numtext::Medium::Sheet))};
-        if (row.mark.text != nullptr) line.mark = {row.mark.x, QString::fromUtf8(row.mark.text)};
-        printed.push_back(line);
+        printed.push_back({QString::fromUtf8(row.sheetLabel),
+                           qt(row.value(record, numtext::Medium::Sheet)), print::ValueX, row.mark});
     }
     return printed;
 }
