@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "HobInputs.h"
+#include "support/HobInputs.h"
 #include "design/MainDimensions.h"
 #include "numbertext/NumberWriting.h"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "HobInputs.h"
+#include "support/HobInputs.h"
 #include "design/ToothProfile.h"
 #include "numbertext/NumberWriting.h"
 

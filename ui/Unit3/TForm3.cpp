@@ -10,6 +10,7 @@
 
 #include "design/HobTypeChoices.h"
 #include "ui/Unit3/FixedField.h"
+#include "ui/common/InputRows.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
@@ -120,21 +121,9 @@ void TForm3::createInputSummary() {
     palette.setColor(QPalette::WindowText, Maroon);
     group->setPalette(palette);
 
-    const std::array<const char*, 5> names = {"Label6", "Label7", "Label8", "Label9", "Label10"};
-    const std::array<const char*, 5> valueNames = {"id1", "id2", "id3", "id4", "id5"};
-    const std::array<QString, 5> captions = {
-        QStringLiteral("1. Степень точности :"),
-        QStringLiteral("2. Модуль нарезаемого колеса (мм) :"),
-        QStringLiteral("3. Число зубьев :"),
-        QStringLiteral("4. Материал  колеса :"),
-        QStringLiteral("5. Коэффициент высоты :"),
-    };
-    const QFont valueFont = pixelFont(WindowFace, 16, true);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const int top = 31 + 36 * static_cast<int>(i);
-        addLabel(group, names[i], 65, top, captions[i], captionFont(), Navy);
-        inputValues_[i] = addLabel(group, valueNames[i], 370, top, QString(), valueFont);
-    }
+    inputValues_ =
+        addResultRows(group, InputRows,
+                      {65, 370, captionFont(), Navy, pixelFont(WindowFace, 16, true), Qt::black});
 }
 
 // GroupBox1, between Box3 and Edit1 in the layout's order, holds only labels and takes

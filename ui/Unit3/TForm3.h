@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "window/Program.h"
 #include "window/ProgramWindow.h"
@@ -49,5 +50,5 @@ class TForm3 : public ProgramWindow {
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QCheckBox* Chekb1 = nullptr;
-    std::array<QLabel*, 5> inputValues_{};  // id1 .. id5
+    std::vector<QLabel*> inputValues_;  // id1 .. id5
 };

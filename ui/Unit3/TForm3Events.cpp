@@ -8,6 +8,7 @@
 #include "ui/Unit3/TForm3.h"
 #include "ui/Unit3/TypeSheet.h"
 #include "ui/common/ChainCancel.h"
+#include "ui/common/InputRows.h"
 #include "window/Controls.h"
 #include "window/Handlers.h"
 
@@ -34,14 +35,7 @@ void TForm3::formActivate() {
     if (design::hobtype::IsChosen(offer.selected))
         typeButtons_[offer.selected - 1]->setChecked(true);
 
-    const std::array<QString, 5> values = {
-        QString::number(record.Degree),
-        qt(numtext::GeneralFormat(record.Module)),
-        QString::number(record.Zk),
-        qt(record.WheelMaterial),
-        qt(numtext::GeneralFormat(record.HeightFactor)),
-    };
-    for (std::size_t i = 0; i < values.size(); ++i) setLabelText(inputValues_[i], values[i]);
+    showResultRows(inputValues_, InputRows, record);
 }
 
 void TForm3::Button1Click() {

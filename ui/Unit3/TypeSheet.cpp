@@ -2,52 +2,54 @@
 
 #include <array>
 
+#include "print/InputBlock.h"
+#include "ui/common/InputRows.h"
 #include "window/Controls.h"
-#include "ui/common/InputBlock.h"
 
 namespace {
 
 const std::array<const char*, 3> TypeNames = {"Цельная прецизионная (1)", "Цельная (2)",
                                               "Сборная (3)"};
 
-constexpr int LabelX = 120;
-constexpr int ValueX = 600;
+// The type block's values stand left of the usual column.
+constexpr int TypeValueX = 600;
 // A one-letter class carries a leading blank; it is moved left by the width of one.
 int classValueX(const design::HobDesign& design) {
-    return design.Degree == 7 ? 600 : 589;
+    return design.Degree == 7 ? TypeValueX : 589;
 }
+
+// The type block lies three lines below its heading, each row 10 pixels below its line.
+constexpr int FirstTypeRow = 3;
+constexpr int TypeRowShift = 10;
 
 }  // namespace
 
 void printTypeSheet(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& design,
                     const TypeSheetChoices& choices) {
+    print::SheetWriter sheet(canvas, cursor);
     canvas.beginDoc();
     int start = 100;
     if (choices.withInputData) {
-        printInputBlock(canvas, cursor, design, 230);
+        print::printInputBlock(sheet, sheetRows(InputRows, design), 230);
         start = 450;
     }
-    cursor.LineStep = 30;
-    cursor.PrintTop = start;
-    canvas.setFont(print::HeadingFace, 12, true);
-    canvas.textOut(280, cursor.PrintTop, QStringLiteral("                 Расчет"));
+    sheet.placeRows(start, TypeRowShift);
+    sheet.heading(280, cursor.PrintTop, QStringLiteral("                 Расчет"));
 
-    canvas.setFont(print::RowFace, 12, false);
-    const auto row = [&](int k, const QString& label, int valueX, const QString& value) {
-        const int y = cursor.PrintTop + k * cursor.LineStep + 10;
-        canvas.textOut(LabelX, y, label);
-        canvas.textOut(valueX, y, value);
-    };
-    row(3, QStringLiteral("1. Класс  точности "), classValueX(design), qt(design.HobClass));
     if (choices.checkedType >= 1 && choices.checkedType <= 3) {
         design.HobTypeName = TypeNames[choices.checkedType - 1];
     }
-    row(4, QStringLiteral("2. Тип фрезы "), ValueX, qt(design.HobTypeName));
-    row(5, QStringLiteral("3. Передний угол "), ValueX, QStringLiteral("0°"));
-    row(6, QStringLiteral("4. Задний угол при вершине фрезы "), ValueX,
-        choices.reliefAngle + QStringLiteral("°"));
-    row(7, QStringLiteral("5. Направление фрезы "), ValueX, choices.hand);
-    row(8, QStringLiteral("6. Профиль фрезы "), ValueX, choices.profile);
-    row(9, QStringLiteral("7. Материал фрезы "), ValueX, QStringLiteral("Р6М5"));
+    const std::array<print::SheetRow, 7> rows = {{
+        {QStringLiteral("1. Класс  точности "), qt(design.HobClass), classValueX(design)},
+        {QStringLiteral("2. Тип фрезы "), qt(design.HobTypeName), TypeValueX},
+        {QStringLiteral("3. Передний угол "), QStringLiteral("0°"), TypeValueX},
+        {QStringLiteral("4. Задний угол при вершине фрезы "),
+         choices.reliefAngle + QStringLiteral("°"), TypeValueX},
+        {QStringLiteral("5. Направление фрезы "), choices.hand, TypeValueX},
+        {QStringLiteral("6. Профиль фрезы "), choices.profile, TypeValueX},
+        {QStringLiteral("7. Материал фрезы "), QStringLiteral("Р6М5"), TypeValueX},
+    }};
+    sheet.rowFont();
+    sheet.rows(rows, FirstTypeRow);
     canvas.endDoc();
 }

@@ -14,7 +14,7 @@ struct TypeSheetChoices {
     bool withInputData = true;  // "с исх. данными"
 };
 
-// The hob type sheet, one page. Sets HobTypeName from the checked type just before
+// The hob type sheet, one page. Sets HobTypeName from the checked type for
 // its row; with no type checked the name of the previous printout stays.
 void printTypeSheet(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& design,
                     const TypeSheetChoices& choices);

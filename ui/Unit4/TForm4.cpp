@@ -5,7 +5,7 @@
 
 #include "window/Fonts.h"
 #include "window/Handlers.h"
-#include "numbertext/NumberWriting.h"
+#include "ui/Unit4/MainDimensionRows.h"
 #include "ui/Unit4/MainDimensionsSheet.h"
 #include "ui/common/ChainCancel.h"
 #include "window/Controls.h"
@@ -13,47 +13,10 @@
 
 namespace {
 
-struct ResultRow {
-    int top;
-    const char* captionName;
-    const char* caption;
-    const char* valueName;
-};
-
-constexpr std::array<ResultRow, 12> Rows = {{
-    {35, "Label2", "Число стружечных канавок  ", "LZ0"},
-    {56, "Label3", "Наружный диаметр  фрезы (мм) ", "LDA0"},
-    {77, "Label4", "Величина затылования", "LK"},
-    {98, "Label1", "Средний расчетный диаметр (мм)", "LDM0"},
-    {119, "Label6", "Угол подъема витков фрезы", "LGM0"},
-    {140, "Label7", "Шаг стружечных канавок (мм)", "LPZ"},
-    {161, "Label8", "Рабочая длина фрезы (мм)", "LLR"},
-    {182, "Label12", "Длина буртиков (мм)", "LBur"},
-    {203, "Label9", "Общая длина фрезы (мм)", "LL"},
-    {224, "Label10", "Диаметр посадочного отверстия (мм)", "LD0"},
-    {245, "Label11", "Диаметр буртиков (мм)", "LDB"},
-    {266, "Label14", "Глубина стружечной канавки (мм)", "LHk"},
-}};
-
-constexpr int CaptionX = 17;
-constexpr int ValueX = 320;
-
-// The texts of the value labels, in the order of Rows.
-std::array<QString, 12> valueTexts(const design::HobDesign& d) {
-    return {
-        QString::number(d.Z0),
-        qt(numtext::SheetNumberFormat(d.Da0, 2)),
-        qt(numtext::GeneralFormat(d.K)),
-        qt(numtext::SheetNumberFormat(d.Dm0, 2)),
-        qt(numtext::ScreenAngleText(d.GammaM0Deg, d.GammaM0Min)),
-        qt(numtext::GeneralFormat(d.Pz0)),
-        QString::number(d.Lr),
-        QString::number(d.Lb),
-        QString::number(d.L),
-        QString::number(d.D0),
-        QString::number(d.D1),
-        qt(numtext::SheetNumberFormat(d.Hk, 2)),
-    };
+// Captions in the window text colour, values in navy.
+RowLook resultLook() {
+    const QFont rowFont = pixelFont(WindowFace, 13);
+    return {17, 320, rowFont, Qt::black, rowFont, Navy, true};
 }
 
 }  // namespace
@@ -74,13 +37,7 @@ TForm4::TForm4(Program& program, QWidget* parent)
 }
 
 void TForm4::createRows() {
-    const QFont rowFont = pixelFont(WindowFace, 13);
-    for (std::size_t i = 0; i < Rows.size(); ++i) {
-        const ResultRow& row = Rows[i];
-        addLabel(this, row.captionName, CaptionX, row.top, QString::fromUtf8(row.caption), rowFont);
-        values_[i] = addLabel(this, row.valueName, ValueX, row.top,
-                              QString::fromLatin1(row.valueName), rowFont, Navy);
-    }
+    values_ = addResultRows(this, MainDimensionRows, resultLook());
 }
 
 void TForm4::createButtons() {
@@ -109,8 +66,7 @@ void TForm4::formActivate() {
     design::HobDesign& record = program_.design;
     closeIfChainCancelled(*this, record);
     design::CalculateMainDimensions(record);
-    const std::array<QString, 12> texts = valueTexts(record);
-    for (std::size_t i = 0; i < texts.size(); ++i) setLabelText(values_[i], texts[i]);
+    showResultRows(values_, MainDimensionRows, record);
 }
 
 void TForm4::Button1Click() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "window/Program.h"
 #include "window/ProgramWindow.h"
@@ -32,7 +32,6 @@ class TForm4 : public ProgramWindow {
     void BitBtn1Click();
 
     Program& program_;
-    // LZ0, LDA0, LK, LDM0, LGM0, LPZ, LLR, LBur, LL, LD0, LDB, LHk
-    std::array<QLabel*, 12> values_{};
+    std::vector<QLabel*> values_;  // in the order of MainDimensionRows
     PrintBitmap* Sh1 = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include "window/Fonts.h"
 #include "window/Handlers.h"
-#include "numbertext/NumberWriting.h"
+#include "ui/Unit5/ToothProfileRows.h"
 #include "ui/Unit5/ToothProfileSheet.h"
 #include "ui/common/ChainCancel.h"
 #include "window/Controls.h"
@@ -13,41 +13,11 @@
 
 namespace {
 
-struct ResultRow {
-    int captionX;
-    int valueX;
-    int top;
-    const char* captionName;
-    const char* caption;
-    const char* valueName;
-};
-
-// The normal section on the left, the axial section on the right.
-constexpr std::array<ResultRow, 9> Rows = {{
-    {17, 230, 77, "Label3", "Шаг зубьев", "LPn0"},
-    {17, 230, 98, "Label4", "Толщина зубьев", "LSn0"},
-    {17, 230, 119, "Label5", "Высота головки зуба", "Lha0"},
-    {17, 230, 140, "Label6", "Полная высота зуба", "Lh0"},
-    {17, 230, 161, "Label11", "Радиус закругления головки", "Lra0"},
-    {17, 230, 182, "Label12", "Радиус закругления ножки", "Lrf0"},
-    {277, 466, 77, "Label8", "Шаг витков фрезы", "LPx0"},
-    {277, 466, 96, "Label9", "Угол профиля зуба (прав)", "LUr"},
-    {277, 466, 117, "Label10", "Угол профиля зуба (лев)", "LUl"},
-}};
-
-// The texts of the value labels, in the order of Rows.
-std::array<QString, 9> valueTexts(const design::HobDesign& d) {
-    return {
-        qt(numtext::SheetNumberFormat(d.Pn0, 3)),
-        qt(numtext::SheetNumberFormat(d.Sn0, 2)),
-        qt(numtext::SheetNumberFormat(d.Ha0, 2)),
-        qt(numtext::SheetNumberFormat(d.H0, 2)),
-        qt(numtext::SheetNumberFormat(d.Ra0, 2)),
-        qt(numtext::SheetNumberFormat(d.Rf0, 2)),
-        qt(numtext::SheetNumberFormat(d.Px0, 3)),
-        qt(numtext::ScreenAngleText(d.AlphaR0Deg, d.AlphaR0Min)),
-        qt(numtext::ScreenAngleText(d.AlphaL0Deg, d.AlphaL0Min)),
-    };
+// Captions in the window text colour, values in navy; the normal section on the
+// left, the axial section on the right.
+RowLook sectionLook(int captionX, int valueX) {
+    const QFont rowFont = pixelFont(WindowFace, 13);
+    return {captionX, valueX, rowFont, Qt::black, rowFont, Navy, true};
 }
 
 // A small "о" after the two-digit degrees of a flank angle stands for the degree sign.
@@ -79,14 +49,8 @@ void TForm5::createHeadings() {
 }
 
 void TForm5::createRows() {
-    const QFont rowFont = pixelFont(WindowFace, 13);
-    for (std::size_t i = 0; i < Rows.size(); ++i) {
-        const ResultRow& row = Rows[i];
-        addLabel(this, row.captionName, row.captionX, row.top, QString::fromUtf8(row.caption),
-                 rowFont);
-        values_[i] = addLabel(this, row.valueName, row.valueX, row.top,
-                              QString::fromLatin1(row.valueName), rowFont, Navy);
-    }
+    normalValues_ = addResultRows(this, NormalSectionRows, sectionLook(17, 230));
+    axialValues_ = addResultRows(this, AxialSectionRows, sectionLook(277, 466));
 }
 
 void TForm5::createDrawings() {
@@ -124,8 +88,8 @@ void TForm5::formActivate() {
     design::HobDesign& record = program_.design;
     closeIfChainCancelled(*this, record);
     design::CalculateToothProfile(record);
-    const std::array<QString, 9> texts = valueTexts(record);
-    for (std::size_t i = 0; i < texts.size(); ++i) setLabelText(values_[i], texts[i]);
+    showResultRows(normalValues_, NormalSectionRows, record);
+    showResultRows(axialValues_, AxialSectionRows, record);
 }
 
 void TForm5::Button1Click() {

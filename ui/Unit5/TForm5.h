@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "window/Program.h"
 #include "window/ProgramWindow.h"
@@ -30,8 +30,9 @@ class TForm5 : public ProgramWindow {
     void Button4Click();
 
     Program& program_;
-    // LPn0, LSn0, Lha0, Lh0, Lra0, Lrf0, LPx0, LUr, LUl
-    std::array<QLabel*, 9> values_{};
+    // The value labels in the order of NormalSectionRows and AxialSectionRows.
+    std::vector<QLabel*> normalValues_;
+    std::vector<QLabel*> axialValues_;
     PrintBitmap* Prin1 = nullptr;  // the normal section
     PrintBitmap* Prin2 = nullptr;  // the axial section
 };

@@ -6,6 +6,7 @@
 
 #include "window/Fonts.h"
 #include "window/Handlers.h"
+#include "ui/Unit7/RoughnessRows.h"
 #include "ui/Unit7/RoughnessSheet.h"
 #include "window/Controls.h"
 
@@ -47,22 +48,8 @@ void TForm7::createRoughnessBlock() {
                  headingFont());
     title->resize(376, 20);
 
-    const std::array<const char*, 6> names = {"Label2", "Label3", "Label4",
-                                              "Label5", "Label6", "Label7"};
-    const std::array<const char*, 6> valueNames = {"LRa1", "LRa2", "LRa3", "LRa4", "LRa5", "LRa6"};
-    const std::array<QString, 6> captions = {
-        QStringLiteral("Посадочное  отверстие, Ra "),
-        QStringLiteral("Передняя поверхность, Rz "),
-        QStringLiteral("Задняя боковая поверхность зуба, Rz"),
-        QStringLiteral("Задняя поверхность по вершинам зуба, Rz"),
-        QStringLiteral("Цилиндрическая поверхность буртика, Rz"),
-        QStringLiteral("Торец буртика, Ra "),
-    };
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const int top = 51 + 21 * static_cast<int>(i);
-        addLabel(this, names[i], 33, top, captions[i], rowFont());
-        roughness_[i] = addValue(this, valueNames[i], 438, top);
-    }
+    roughness_ =
+        addResultRows(this, RoughnessRows, {33, 438, rowFont(), Qt::black, rowFont(), Navy});
 }
 
 void TForm7::createCuttingBlock() {
@@ -70,16 +57,15 @@ void TForm7::createCuttingBlock() {
              headingFont());
     addLabel(this, "Label9", 33, 284, QStringLiteral("Обрабатываемый материал  "), rowFont());
     RR1 = addValue(this, "RR1", 404, 284);
-    addLabel(this, "Label10", 33, 305, QStringLiteral("Шероховатость обработ. поверхности Ra, мкм"),
-             rowFont());
-    addValue(this, "RR2", 393, 305, QStringLiteral("12,5"));
-    addValue(this, "RR22", 461, 305, QStringLiteral("6,3"));
-    addLabel(this, "Label11", 33, 326, QStringLiteral("Подача, мм/об"), rowFont());
-    RR3 = addValue(this, "RR3", 387, 326);
-    RR33 = addValue(this, "RR33", 450, 326);
-    addLabel(this, "Label12", 33, 347, QStringLiteral("Скорость резания, м/мин "), rowFont());
-    RR4 = addValue(this, "RR4", 389, 347);
-    RR44 = addValue(this, "RR44", 453, 347);
+    // The column heads stand in their value labels from the start.
+    const design::RoughnessAndCutting none;
+    for (const CuttingRow& row : CuttingRows) {
+        addLabel(this, row.captionName, 33, row.top, QString::fromUtf8(row.caption), rowFont());
+        for (const CuttingColumn& column : {row.left, row.right}) {
+            cutting_.push_back(addValue(this, column.valueName, column.x, row.top,
+                                        qt(column.value(none, numtext::Medium::Screen))));
+        }
+    }
 
     // The column rule: a line along the right edge of its 2-pixel box.
     auto* bevel = new QFrame(this);
@@ -94,15 +80,14 @@ void TForm7::formActivate() {
     design::RoughnessAndCutting& values = program_.roughness;
     setLabelText(RR1, qt(record.WheelMaterial));
     design::SelectCuttingData(record, values);
-    setLabelText(RR3, qt(values.FeedRa125));
-    setLabelText(RR4, qt(values.SpeedRa125));
-    setLabelText(RR33, qt(values.FeedRa63));
-    setLabelText(RR44, qt(values.SpeedRa63));
+    auto label = cutting_.begin();
+    for (const CuttingRow& row : CuttingRows) {
+        for (const CuttingColumn& column : {row.left, row.right}) {
+            setLabelText(*label++, qt(column.value(values, numtext::Medium::Screen)));
+        }
+    }
     design::SelectRoughness(record, values);
-    const std::array<const std::string*, 6> texts = {&values.RaBore,   &values.RzFace,
-                                                     &values.RzFlank,  &values.RzTip,
-                                                     &values.RzCollar, &values.RaCollarEnd};
-    for (std::size_t i = 0; i < texts.size(); ++i) setLabelText(roughness_[i], qt(*texts[i]));
+    showResultRows(roughness_, RoughnessRows, values);
 }
 
 void TForm7::Button1Click() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "window/Program.h"
 #include "window/ProgramWindow.h"
@@ -25,10 +25,7 @@ class TForm7 : public ProgramWindow {
     void Button2Click();
 
     Program& program_;
-    std::array<QLabel*, 6> roughness_{};  // LRa1 .. LRa6
+    std::vector<QLabel*> roughness_;  // in the order of RoughnessRows
     QLabel* RR1 = nullptr;
-    QLabel* RR3 = nullptr;
-    QLabel* RR33 = nullptr;
-    QLabel* RR4 = nullptr;
-    QLabel* RR44 = nullptr;
+    std::vector<QLabel*> cutting_;  // left and right of each of CuttingRows
 };

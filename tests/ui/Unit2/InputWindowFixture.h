@@ -1,26 +1,15 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "support/MessageBoxRecorder.h"
-#include "window/Program.h"
-#include "support/RecordingCanvas.h"
+#include "support/WindowFixture.h"
 #include "ui/Unit2/TForm2.h"
-
-// Texts in failure messages as text, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 // A warning or error box that came up.
 struct ShownBox {
@@ -41,23 +30,11 @@ inline ShownBox error(const QString& text) {
     return {MessageBoxKind::Error, text};
 }
 
-// The input window shown over a main menu stand-in, with the printer recording.
-class InputWindowFixture : public ::testing::Test {
+// The input window shown over a main menu stand-in.
+class InputWindowFixture : public WindowFixture<TForm2> {
   protected:
-    InputWindowFixture() {
-        auto printer = std::make_unique<print::RecordingCanvas>();
-        sheet = printer.get();
-        program.printer = std::move(printer);
-        menu.showWindow();
-        window.showWindow();
-    }
+    InputWindowFixture() { window.showWindow(); }
 
-    template <typename Control>
-    Control* control(const QString& name) {
-        auto* found = window.findChild<Control*>(name);
-        if (found == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
-        return found;
-    }
     QComboBox* combo(const char* name) { return control<QComboBox>(name); }
     QLineEdit* teeth() { return control<QLineEdit>("EdZk"); }
     QString infM() { return control<QLabel>("InfM")->text(); }
@@ -77,9 +54,6 @@ class InputWindowFixture : public ::testing::Test {
     void choose(const char* name, const QString& item) {
         QComboBox* box = combo(name);
         box->setCurrentIndex(box->findText(item));
-    }
-    void click(const char* button) {
-        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     }
     // The boxes that came up while the action ran, in their order.
     std::vector<ShownBox> answerBoxes(const std::function<void()>& action) {
@@ -112,9 +86,5 @@ class InputWindowFixture : public ::testing::Test {
     }
 
     MessageBoxRecorder boxes;
-    Program program;
-    print::RecordingCanvas* sheet = nullptr;
-    ProgramWindow menu{program.windows, QStringLiteral("menu"), QSize(406, 316)};
-    TForm2 window{program};
     QSignalSpy confirmed{&window, &TForm2::inputConfirmed};
 };

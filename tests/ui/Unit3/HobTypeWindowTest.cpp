@@ -212,16 +212,7 @@ TEST_F(HobTypeWindow, TabOrderFollowsTheLayout) {
     const std::vector<QString> expected = {"Button1", "RB1",    "RB2",  "RB3",   "Button2",
                                            "Box1",    "Box2",   "Box3", "Edit1", "Button3",
                                            "Button4", "Chekb1", "Edit2"};
-    std::vector<QString> order;
-    QWidget* first = control<QWidget>("Button1");
-    QWidget* widget = first;
-    do {
-        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty()) {
-            order.push_back(widget->objectName());
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != first);
-    EXPECT_EQ(order, expected);
+    EXPECT_EQ(tabOrder(window, "Button1"), expected);
 }
 
 }  // namespace

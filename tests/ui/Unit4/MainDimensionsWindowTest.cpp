@@ -79,7 +79,7 @@ TEST_F(MainDimensionsWindow, DrawingOnScreenAndItsPrintBitmapHidden) {
 }
 
 struct ShownDesign {
-    StepInput input;
+    HobInput input;
     std::vector<std::pair<const char*, const char*>> labels;
 };
 
@@ -91,60 +91,80 @@ class MainDimensionsShown : public MainDimensionsFixture,
                             public ::testing::WithParamInterface<ShownDesign> {};
 
 TEST_P(MainDimensionsShown, InTheirFormats) {
-    enter(GetParam().input, program.design);
+    Enter(GetParam().input, program.design);
     window.showWindow();
     for (const auto& [label, text] : GetParam().labels) {
         EXPECT_EQ(shown(label), QString::fromUtf8(text)) << label;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CalculationExamples, MainDimensionsShown,
-    ::testing::Values(ShownDesign{PrecisionModule1,
-                                  {{"LZ0", "16"},
-                                   {"LDA0", "86,65"},
-                                   {"LK", "3"},
-                                   {"LDM0", "83,25"},
-                                   {"LGM0", "0   41'"},
-                                   {"LPZ", "21772"},
-                                   {"LLR", "14"},
-                                   {"LBur", "4"},
-                                   {"LL", "22"},
-                                   {"LD0", "28"},
-                                   {"LDB", "71"},
-                                   {"LHk", "7,1"}}},
-                      ShownDesign{{"type 2, m 1.5, z 17", 2, 1.5, 17, 1, 10, 10, -1},
-                                  {{"LZ0", "12"},
-                                   {"LDA0", "64,98"},
-                                   {"LK", "3"},
-                                   {"LDM0", "60,33"},
-                                   {"LGM0", "1   25'"},
-                                   {"LPZ", "7623"},
-                                   {"LLR", "20"},
-                                   {"LL", "28"},
-                                   {"LD0", "21"},
-                                   {"LDB", "47"},
-                                   {"LHk", "8,35"}}},
-                      ShownDesign{
-                          {"sixty minutes: type 2, m 1, factor 0.8", 2, 1, 17, 0.8, 9, 10, -1},
-                          {{"LGM0", "0   60'"}}},
-                      ShownDesign{{"unground: type 2, m 4, z 40", 2, 4, 40, 1, 9, 15, -1},
-                                  {{"LZ0", "10"},
-                                   {"LK", "4,5"},
-                                   {"LLR", "75"},
-                                   {"LL", "83"},
-                                   {"LD0", "29"},
-                                   {"LDB", "58"},
-                                   {"LHk", "15,5"}}},
-                      ShownDesign{AssembledModule25,
-                                  {{"LZ0", "8"},
-                                   {"LK", "22"},
-                                   {"LBur", "6"},
-                                   {"LLR", "744"},
-                                   {"LL", "756"},
-                                   {"LD0", "84"},
-                                   {"LDB", "102"},
-                                   {"LHk", "79,9"}}}));
+INSTANTIATE_TEST_SUITE_P(CalculationExamples, MainDimensionsShown,
+                         ::testing::Values(ShownDesign{PrecisionModule1,
+                                                       {{"LZ0", "16"},
+                                                        {"LDA0", "86,65"},
+                                                        {"LK", "3"},
+                                                        {"LDM0", "83,25"},
+                                                        {"LGM0", "0   41'"},
+                                                        {"LPZ", "21772"},
+                                                        {"LLR", "14"},
+                                                        {"LBur", "4"},
+                                                        {"LL", "22"},
+                                                        {"LD0", "28"},
+                                                        {"LDB", "71"},
+                                                        {"LHk", "7,1"}}},
+                                           ShownDesign{{.hobType = 2,
+                                                        .module = 1.5,
+                                                        .zk = 17,
+                                                        .heightFactor = 1,
+                                                        .reliefAngle = 10,
+                                                        .grindCode = Ground,
+                                                        .hand = RightHand,
+                                                        .name = "type 2, m 1.5, z 17"},
+                                                       {{"LZ0", "12"},
+                                                        {"LDA0", "64,98"},
+                                                        {"LK", "3"},
+                                                        {"LDM0", "60,33"},
+                                                        {"LGM0", "1   25'"},
+                                                        {"LPZ", "7623"},
+                                                        {"LLR", "20"},
+                                                        {"LL", "28"},
+                                                        {"LD0", "21"},
+                                                        {"LDB", "47"},
+                                                        {"LHk", "8,35"}}},
+                                           ShownDesign{
+                                               {.hobType = 2,
+                                                .module = 1,
+                                                .zk = 17,
+                                                .heightFactor = 0.8,
+                                                .reliefAngle = 9,
+                                                .grindCode = Ground,
+                                                .hand = RightHand,
+                                                .name = "sixty minutes: type 2, m 1, factor 0.8"},
+                                               {{"LGM0", "0   60'"}}},
+                                           ShownDesign{{.hobType = 2,
+                                                        .module = 4,
+                                                        .zk = 40,
+                                                        .heightFactor = 1,
+                                                        .reliefAngle = 9,
+                                                        .grindCode = Unground,
+                                                        .hand = RightHand,
+                                                        .name = "unground: type 2, m 4, z 40"},
+                                                       {{"LZ0", "10"},
+                                                        {"LK", "4,5"},
+                                                        {"LLR", "75"},
+                                                        {"LL", "83"},
+                                                        {"LD0", "29"},
+                                                        {"LDB", "58"},
+                                                        {"LHk", "15,5"}}},
+                                           ShownDesign{AssembledModule25,
+                                                       {{"LZ0", "8"},
+                                                        {"LK", "22"},
+                                                        {"LBur", "6"},
+                                                        {"LLR", "744"},
+                                                        {"LL", "756"},
+                                                        {"LD0", "84"},
+                                                        {"LDB", "102"},
+                                                        {"LHk", "79,9"}}}));
 
 TEST_F(MainDimensionsWindow, WithoutATypeShowsTheFlutesAndReliefLeftInTheRecord) {
     program.design.HobType = 0;
@@ -185,7 +205,7 @@ TEST_F(MainDimensionsWindow, RecomputesWhenTheWindowAboveCloses) {
 TEST_F(MainDimensionsWindow, RecomputesWhenClickedAgain) {
     window.showWindow();
     program.windows.platformActivated(menu);
-    enter(AssembledModule25, program.design);
+    Enter(AssembledModule25, program.design);
     program.windows.platformActivated(window);
     EXPECT_EQ(shown("LZ0"), QStringLiteral("8"));
     EXPECT_EQ(shown("LLR"), QStringLiteral("744"));

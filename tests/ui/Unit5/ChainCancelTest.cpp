@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <memory>
 
-#include "../Unit4/StepInputs.h"
+#include "support/WindowChecks.h"
 #include "window/Program.h"
 #include "design/HobClass.h"
 #include "support/RecordingCanvas.h"

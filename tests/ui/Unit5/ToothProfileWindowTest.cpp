@@ -79,7 +79,7 @@ TEST_F(ToothProfileWindow, DrawingsOnScreenAndTheirPrintBitmapsHidden) {
 }
 
 struct ShownProfile {
-    StepInput input;
+    HobInput input;
     std::vector<std::pair<const char*, const char*>> labels;
 };
 
@@ -111,11 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
                       {"LPx0", "3,141"},
                       {"LUr", "20   02'"},
                       {"LUl", "20   00'"}}},
-        ShownProfile{{"left-hand: type 1, m 1, z 17", 1, 1, 17, 1, 10, 10, +1},
+        ShownProfile{{.hobType = 1,
+                      .module = 1,
+                      .zk = 17,
+                      .heightFactor = 1,
+                      .reliefAngle = 10,
+                      .grindCode = Ground,
+                      .hand = LeftHand,
+                      .name = "left-hand: type 1, m 1, z 17"},
                      {{"LUr", "20   00'"}, {"LUl", "20   02'"}}},
         ShownProfile{AssembledModule25,
                      {{"LPx0", "79,133"}, {"LUr", "20   28'"}, {"LUl", "20   01'"}}},
-        ShownProfile{{"whole values: type 1, m 10, z 30", 1, 10, 30, 1, 11, 15, -1},
+        ShownProfile{{.hobType = 1,
+                      .module = 10,
+                      .zk = 30,
+                      .heightFactor = 1,
+                      .reliefAngle = 11,
+                      .grindCode = Unground,
+                      .hand = RightHand,
+                      .name = "whole values: type 1, m 10, z 30"},
                      {{"Lh0", "25"}, {"Lrf0", "3"}, {"LUr", "20   09'"}, {"LUl", "19   58'"}}}));
 
 TEST_F(ToothProfileWindow, RecomputesWhenClickedAgain) {

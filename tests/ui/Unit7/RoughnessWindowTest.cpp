@@ -33,14 +33,37 @@ TEST_P(EachMaterial, ShowsItsFeedsAndSpeeds) {
     EXPECT_EQ(shown("RR44"), QString::fromUtf8(c.speed63));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    InputList, EachMaterial,
-    ::testing::Values(MaterialCase{"Сталь 20 Х", "2,7-3,6", "1,2-2,2", "16-18", "18-20"},
-                      MaterialCase{"Сталь 30", "3,0-4,0", "1,5-2,0", "20-22", "22-24"},
-                      MaterialCase{"Сталь 35", "3,0-4,0", "1,5-2,0", "20-22", "22-24"},
-                      MaterialCase{"Сталь 35 Х", "3,0-4,0", "1,5-2,0", "18-20", "20-22"},
-                      MaterialCase{"Сталь 40 Х", "3,0-4,0", "1,5-2,0", "18-20", "20-22"},
-                      MaterialCase{"Сталь 45", "2,7-3,6", "1,2-2,2", "14-16", "16-18"}));
+INSTANTIATE_TEST_SUITE_P(InputList, EachMaterial,
+                         ::testing::Values(MaterialCase{.material = "Сталь 20 Х",
+                                                        .feed125 = "2,7-3,6",
+                                                        .feed63 = "1,2-2,2",
+                                                        .speed125 = "16-18",
+                                                        .speed63 = "18-20"},
+                                           MaterialCase{.material = "Сталь 30",
+                                                        .feed125 = "3,0-4,0",
+                                                        .feed63 = "1,5-2,0",
+                                                        .speed125 = "20-22",
+                                                        .speed63 = "22-24"},
+                                           MaterialCase{.material = "Сталь 35",
+                                                        .feed125 = "3,0-4,0",
+                                                        .feed63 = "1,5-2,0",
+                                                        .speed125 = "20-22",
+                                                        .speed63 = "22-24"},
+                                           MaterialCase{.material = "Сталь 35 Х",
+                                                        .feed125 = "3,0-4,0",
+                                                        .feed63 = "1,5-2,0",
+                                                        .speed125 = "18-20",
+                                                        .speed63 = "20-22"},
+                                           MaterialCase{.material = "Сталь 40 Х",
+                                                        .feed125 = "3,0-4,0",
+                                                        .feed63 = "1,5-2,0",
+                                                        .speed125 = "18-20",
+                                                        .speed63 = "20-22"},
+                                           MaterialCase{.material = "Сталь 45",
+                                                        .feed125 = "2,7-3,6",
+                                                        .feed63 = "1,2-2,2",
+                                                        .speed125 = "14-16",
+                                                        .speed63 = "16-18"}));
 
 struct RoughnessCase {
     int degree;

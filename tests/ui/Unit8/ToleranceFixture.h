@@ -1,29 +1,16 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
 #include <array>
-#include <memory>
 #include <ostream>
 
-#include "window/Program.h"
-#include "support/RecordingCanvas.h"
+#include "support/WindowFixture.h"
 #include "ui/Unit8/TForm8.h"
 
-// The tolerance window over a main menu stand-in, with the printer recording.
-class ToleranceFixture : public ::testing::Test {
+// The tolerance window over a main menu stand-in.
+class ToleranceFixture : public WindowFixture<TForm8> {
   protected:
-    ToleranceFixture() {
-        auto printer = std::make_unique<print::RecordingCanvas>();
-        sheet = printer.get();
-        program.printer = std::move(printer);
-        menu.showWindow();
-    }
-
     void open(int degree, double module) {
         program.design.Degree = degree;
         program.design.Module = module;
@@ -37,27 +24,9 @@ class ToleranceFixture : public ::testing::Test {
         program.windows.platformActivated(window);
     }
 
-    template <typename Control>
-    Control* control(const QString& name) {
-        auto* found = window.findChild<Control*>(name);
-        if (found == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
-        return found;
-    }
     QLabel* label(const QString& name) { return control<QLabel>(name); }
-    QString shown(const QString& name) {
-        QLabel* found = label(name);
-        return found != nullptr ? found->text() : QString();
-    }
-    void click(const char* button) {
-        QTest::mouseClick(control<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton);
-    }
     QTabWidget* pages() { return control<QTabWidget>(QStringLiteral("PaC1")); }
     QString frontSheet() { return pages()->currentWidget()->objectName(); }
-
-    Program program;
-    print::RecordingCanvas* sheet = nullptr;
-    ProgramWindow menu{program.windows, QStringLiteral("menu"), QSize(406, 316)};
-    TForm8 window{program};
 };
 
 // The two designs whose values the tests look at in the list, on the sheets and on paper.

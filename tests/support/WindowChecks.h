@@ -6,56 +6,27 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
-#include <ostream>
 #include <stdexcept>
 #include <vector>
 
-#include "design/HobDesign.h"
 #include "support/RecordingCanvas.h"
 
-// The inputs of a design as the input and hob type windows leave them in the record.
-struct StepInput {
-    const char* name;
-    int hobType;
-    double module;
-    int zk;
-    double heightFactor;
-    int reliefAngle;
-    int grindCode;  // 10 ground, 15 unground
-    int hand;       // -1 right-hand, +1 left-hand
-};
-
-inline void PrintTo(const StepInput& input, std::ostream* os) {
-    *os << input.name;
-}
-
-inline void enter(const StepInput& input, design::HobDesign& record) {
-    record.HobType = input.hobType;
-    record.Module = input.module;
-    record.Zk = input.zk;
-    record.HeightFactor = input.heightFactor;
-    record.ReliefAngle = input.reliefAngle;
-    record.GrindCode = input.grindCode;
-    record.Hand = input.hand;
-}
-
-// The designs of the calculations' own examples.
-inline constexpr StepInput PrecisionModule1{"type 1, m 1, z 17", 1, 1, 17, 1, 10, 10, -1};
-inline constexpr StepInput AssembledModule25{"type 3, m 25, z 150", 3, 25, 150, 0.8, 12, 10, -1};
+// Finding, reading and checking the controls of a window by their layout names.
 
 template <typename Control>
-Control* findControl(QWidget& window, const char* name) {
-    auto* found = window.findChild<Control*>(QString::fromLatin1(name));
-    if (found == nullptr) ADD_FAILURE() << "no control " << name;
+Control* findControl(QWidget& window, const QString& name) {
+    auto* found = window.findChild<Control*>(name);
+    if (found == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
     return found;
 }
 
-inline QString labelText(QWidget& window, const char* name) {
+// The text of a label, empty when there is no such label.
+inline QString labelText(QWidget& window, const QString& name) {
     QLabel* label = findControl<QLabel>(window, name);
     return label == nullptr ? QString() : label->text();
 }
 
-inline void clickButton(QWidget& window, const char* name) {
+inline void clickButton(QWidget& window, const QString& name) {
     QPushButton* button = findControl<QPushButton>(window, name);
     if (button != nullptr) QTest::mouseClick(button, Qt::LeftButton);
 }
