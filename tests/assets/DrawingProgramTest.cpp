@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "drawings/AssetWriter.h"
+#include "drawassets/AssetWriter.h"
 #include "drawings/Drawing.h"
 #include "drawings/Rendering.h"
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "drawings/JpegWriter.h"
+#include "drawassets/JpegWriter.h"
 #include "ui/common/Pictures.h"
 
 namespace {

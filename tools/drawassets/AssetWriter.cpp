@@ -1,10 +1,10 @@
-#include "drawings/AssetWriter.h"
+#include "drawassets/AssetWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
 
-#include "drawings/JpegWriter.h"
+#include "drawassets/JpegWriter.h"
 #include "drawings/Rendering.h"
 
 namespace {
