@@ -1,18 +1,19 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 
 #include "drawings/Drawing.h"
 
 namespace drawings {
 
-// The drawing at its size, antialiased, black on white, as 8-bit grey.
-QImage renderDrawing(const Drawing& drawing);
+// Paints the drawing as vector paths into `target` of the painter, scaled from its size;
+// nothing of it lands outside `target`. The painter's state is left as it was.
+void paintDrawing(QPainter& painter, const Drawing& drawing, const QRectF& target);
 
-// The monochrome twin of a grey drawing for print: 1 bit, colour table {black, white};
-// a pixel is black where the grey is darker than the threshold, so antialiased thin
-// lines survive.
-inline constexpr int PrintThreshold = 180;
-QImage printBitmap(const QImage& grey);
+// The drawing at `ratio` device pixels to its pixel, antialiased, black on white, as 8-bit
+// grey with that device pixel ratio. At ratio 1 it is the reference render of assets/.
+QImage renderDrawing(const Drawing& drawing, qreal ratio = 1);
 
 }  // namespace drawings

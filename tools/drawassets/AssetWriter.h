@@ -4,6 +4,6 @@
 
 #include "drawings/Drawing.h"
 
-// Renders a drawing and writes its files into `folder`: the greyscale JPEG and, for a
-// drawing a sheet prints, its monochrome PNG. Throws std::runtime_error on failure.
+// Renders a drawing and writes its reference render into `folder` as a greyscale JPEG.
+// Throws std::runtime_error on failure.
 void writeDrawingFiles(const drawings::Drawing& drawing, const QDir& folder);

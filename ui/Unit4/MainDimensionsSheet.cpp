@@ -18,7 +18,7 @@ struct SheetRow {
 }  // namespace
 
 void printMainDimensionsSheet(print::Canvas& canvas, print::PrintCursor& cursor,
-                              const design::HobDesign& d, const QImage& drawing) {
+                              const design::HobDesign& d, const drawings::Drawing& drawing) {
     const std::array<SheetRow, 12> rows = {{
         {"1. Число стружечных канавок   Zo", QString::number(d.Z0)},
         {"2. Наружный диаметр фрезы  Dao, мм", qt(numtext::SheetNumberFormat(d.Da0, 2))},
@@ -38,7 +38,7 @@ void printMainDimensionsSheet(print::Canvas& canvas, print::PrintCursor& cursor,
     canvas.beginDoc();
     canvas.setFont(print::HeadingFace, 12, true);
     canvas.textOut(200, 100, QStringLiteral("Основные расчетные размеры фрезы"));
-    canvas.copyRect(QRect(130, 200, 620, 330), drawing, QRect(0, 0, 620, 330));
+    canvas.paintDrawing(QRect(QPoint(130, 200), drawing.size), drawing);
 
     cursor.PrintTop = 600;
     cursor.LineStep = 30;

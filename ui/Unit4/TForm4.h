@@ -6,7 +6,7 @@
 #include "window/ProgramWindow.h"
 
 class QLabel;
-class PrintBitmap;
+class DrawingPicture;
 
 // The main dimensions window: the main dimensions computed anew on every activation,
 // beside the drawing of the hob, and their sheet.
@@ -34,5 +34,5 @@ class TForm4 : public ProgramWindow {
     Program& program_;
     // LZ0, LDA0, LK, LDM0, LGM0, LPZ, LLR, LBur, LL, LD0, LDB, LHk
     std::array<QLabel*, 12> values_{};
-    PrintBitmap* Sh1 = nullptr;
+    DrawingPicture* Image1 = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "window/ProgramWindow.h"
 
 class QLabel;
-class PrintBitmap;
+class DrawingPicture;
 
 // The tooth profile window: the profile in the normal and the axial section computed
 // anew on every activation, beside the two profile drawings, and their sheet. The
@@ -32,6 +32,6 @@ class TForm5 : public ProgramWindow {
     Program& program_;
     // LPn0, LSn0, Lha0, Lh0, Lra0, Lrf0, LPx0, LUr, LUl
     std::array<QLabel*, 9> values_{};
-    PrintBitmap* Prin1 = nullptr;  // the normal section
-    PrintBitmap* Prin2 = nullptr;  // the axial section
+    DrawingPicture* Image1 = nullptr;  // the normal section
+    DrawingPicture* Image2 = nullptr;  // the axial section
 };

@@ -23,15 +23,12 @@ void printRows(print::Canvas& canvas, const print::PrintCursor& cursor,
     }
 }
 
-// Both drawings are taken from a source larger than their bitmaps; the canvas leaves
-// the rest blank.
-const QRect DrawingSource(0, 0, 304, 312);
-
 }  // namespace
 
 void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
-                            const design::HobDesign& d, const QImage& normalDrawing,
-                            const QImage& axialDrawing) {
+                            const design::HobDesign& d,
+                            const drawings::Drawing& normalDrawing,
+                            const drawings::Drawing& axialDrawing) {
     const std::vector<SheetRow> normalRows = {
         {0, "1. Шаг зубьев   Pno, мм", qt(numtext::SheetNumberFormat(d.Pn0, 3))},
         {1, "2. Толщина зуба  Sno, мм", qt(numtext::SheetNumberFormat(d.Sn0, 2))},
@@ -51,7 +48,7 @@ void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
     canvas.beginDoc();
     canvas.setFont(print::HeadingFace, 12, true);
     canvas.textOut(140, 100, QStringLiteral("Размеры профиля зубьев в нормальном сечении"));
-    canvas.copyRect(QRect(300, 200, 304, 312), normalDrawing, DrawingSource);
+    canvas.paintDrawing(QRect(QPoint(300, 200), normalDrawing.size), normalDrawing);
 
     cursor.PrintTop = 550;
     cursor.LineStep = 30;
@@ -65,7 +62,7 @@ void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
     canvas.setFont(print::HeadingFace, 12, true);
     canvas.textOut(170, 800, QStringLiteral("Размеры профиля зубьев в осевом сечении"));
     canvas.setFont(print::RowFace, 12, false);
-    canvas.copyRect(QRect(300, 870, 304, 312), axialDrawing, DrawingSource);
+    canvas.paintDrawing(QRect(QPoint(300, 870), axialDrawing.size), axialDrawing);
     // The row font is set once more after the drawing, as the sheet has always done.
     canvas.setFont(print::RowFace, 12, false);
     printRows(canvas, cursor, axialRows);
