@@ -4,8 +4,8 @@
 #include <csetjmp>
 
 // libjpeg reports an error by calling error_exit, which must not return: it jumps back
-// to the step that called libjpeg, with the message kept. Shared by the program's
-// decoder and the drawing program's encoder.
+// to the step that called libjpeg, with the message kept. The drawing program's encoder
+// uses it.
 struct JpegErrorJump {
     jpeg_error_mgr manager;
     std::jmp_buf jump;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QImage>
 #include <QRect>
 #include <QString>
+
+#include "drawings/Drawing.h"
 
 namespace print {
 
@@ -16,9 +17,9 @@ public:
     virtual void setFont(const QString& face, int points, bool bold) = 0;
     // Paints the text's cell white, then the text; (x, y) is the cell's top-left corner.
     virtual void textOut(int x, int y, const QString& text) = 0;
-    // Copies `source` of the bitmap 1:1 to `target` (same size); what lies outside the
-    // bitmap stays blank.
-    virtual void copyRect(const QRect& target, const QImage& bitmap, const QRect& source) = 0;
+    // Paints `target` white, then the drawing in it as vector paths, scaled from its
+    // size; the page beside it is left as it was.
+    virtual void paintDrawing(const QRect& target, const drawings::Drawing& drawing) = 0;
     // Sends the single page; an error of the print job throws std::runtime_error.
     virtual void endDoc() = 0;
 };

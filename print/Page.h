@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <variant>
 #include <vector>
+
+#include "drawings/Drawing.h"
 
 namespace print {
 
@@ -22,14 +23,13 @@ struct PageText {
     PageFont font;
 };
 
-struct PageCopy {
-    QRect target;
-    QImage bitmap;
-    QRect source;
+struct PageDrawing {
+    QRect target;  // printer pixels
+    drawings::Drawing drawing;
 };
 
 // One page as recorded between the begin and the end of a document, in drawing order.
-using PageItem = std::variant<PageText, PageCopy>;
+using PageItem = std::variant<PageText, PageDrawing>;
 using Page = std::vector<PageItem>;
 
 }  // namespace print

@@ -16,8 +16,8 @@ void PageCanvas::textOut(int x, int y, const QString& text) {
     page_.push_back(PageText{{x, y}, text, font_});
 }
 
-void PageCanvas::copyRect(const QRect& target, const QImage& bitmap, const QRect& source) {
-    page_.push_back(PageCopy{target, bitmap, source});
+void PageCanvas::paintDrawing(const QRect& target, const drawings::Drawing& drawing) {
+    page_.push_back(PageDrawing{target, drawing});
 }
 
 void PageCanvas::endDoc() {

@@ -13,7 +13,7 @@ class PageCanvas : public Canvas {
     void beginDoc() override;
     void setFont(const QString& face, int points, bool bold) override;
     void textOut(int x, int y, const QString& text) override;
-    void copyRect(const QRect& target, const QImage& bitmap, const QRect& source) override;
+    void paintDrawing(const QRect& target, const drawings::Drawing& drawing) override;
     void endDoc() override;
 
   protected:

@@ -10,8 +10,7 @@ namespace print {
 inline constexpr double PrinterPixelsPerInch = 120.0;
 
 // Paints a recorded page with the painter's origin as the page's (0, 0): printer pixels
-// scaled to the device's resolution, fonts at their point size, bitmaps 1:1 in printer
-// pixels without smoothing and without lossy compression.
+// scaled to the device's resolution, fonts at their point size, drawings as vector paths.
 void paintPage(QPainter& painter, const Page& page);
 
 }  // namespace print

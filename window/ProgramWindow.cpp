@@ -1,6 +1,5 @@
 #include "window/ProgramWindow.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QShowEvent>
 
@@ -19,25 +18,11 @@ ProgramWindow::ProgramWindow(ActivationStack& stack, const QString& caption, QSi
     setFixedSize(clientSize);
 }
 
-QEvent::Type ProgramWindow::firstShowingEvent() {
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
 ProgramWindow::~ProgramWindow() {
     stack_.forget(*this);
 }
 
 void ProgramWindow::showWindow() {
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        // Before show(): an error box a control raises comes before the window, not in
-        // the middle of its showing.
-        QEvent firstShowing(firstShowingEvent());
-        for (QWidget* control : findChildren<QWidget*>()) {
-            QCoreApplication::sendEvent(control, &firstShowing);
-        }
-    }
     show();
     stack_.show(*this);
 }

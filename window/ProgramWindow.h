@@ -29,11 +29,6 @@ class ProgramWindow : public QDialog {
     // Hides the window; the most recently active window still shown becomes active.
     void closeWindow();
 
-    // Sent once to every control of the window by its first showWindow, before the
-    // window appears: a control makes its heavy content then (a drawing is decoded),
-    // not at start-up. The controls themselves exist from the start.
-    static QEvent::Type firstShowingEvent();
-
   protected:
     // The window's activation work; nothing by default.
     virtual void formActivate() {}
@@ -48,5 +43,4 @@ class ProgramWindow : public QDialog {
     friend class ActivationStack;
 
     ActivationStack& stack_;
-    bool shownBefore_ = false;
 };

@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
+#include <stdexcept>
 
-#include "drawings/AssetWriter.h"
+#include "drawassets/AssetWriter.h"
 #include "drawings/Drawing.h"
 #include "drawings/Rendering.h"
 
@@ -48,9 +49,10 @@ TEST(DrawingRegistry, HoldsTheDrawingsOfTheMainDimensionsAndToothProfileWindows)
         const Drawing* drawing = drawings::findDrawing(QString::fromLatin1(e.name));
         ASSERT_NE(drawing, nullptr);
         EXPECT_EQ(drawing->size, e.size);
-        EXPECT_TRUE(drawing->printTwin);  // the sheets print all three
+        EXPECT_EQ(&drawings::registeredDrawing(drawing->name), drawing);
     }
     EXPECT_EQ(drawings::findDrawing(QStringLiteral("no such drawing")), nullptr);
+    EXPECT_THROW(drawings::registeredDrawing(QStringLiteral("no such drawing")), std::out_of_range);
 }
 
 TEST(DrawingRegistry, NamesAreUnique) {
@@ -72,37 +74,29 @@ TEST(DrawingRendering, EveryDrawingFillsItsSizeInGreyWithoutRunningOffTheEdge) {
     }
 }
 
-TEST(PrintBitmap, ThresholdsTheGreyIntoBlackAndWhite) {
-    QImage grey(4, 1, QImage::Format_Grayscale8);
-    const uchar levels[] = {0, drawings::PrintThreshold - 1, drawings::PrintThreshold, 255};
-    for (int x = 0; x < 4; ++x) grey.scanLine(0)[x] = levels[x];
-
-    const QImage mono = drawings::printBitmap(grey);
-    EXPECT_EQ(mono.format(), QImage::Format_Mono);
-    EXPECT_EQ(mono.colorTable(), (QList<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
-    EXPECT_EQ(mono.pixelIndex(0, 0), 0);
-    EXPECT_EQ(mono.pixelIndex(1, 0), 0);
-    EXPECT_EQ(mono.pixelIndex(2, 0), 1);
-    EXPECT_EQ(mono.pixelIndex(3, 0), 1);
+// At twice the density the drawing is drawn anew, twice the pixels each way: not its 1x
+// picture enlarged, whose every pixel would come in 2 x 2 blocks of one grey.
+TEST(DrawingRendering, AtTwiceTheDensityADrawingIsDrawnAnewWithTwiceThePixels) {
+    const Drawing& drawing = *drawings::findDrawing(QStringLiteral("hob"));
+    const QImage dense = drawings::renderDrawing(drawing, 2);
+    EXPECT_EQ(dense.size(), drawing.size * 2);
+    EXPECT_EQ(dense.devicePixelRatio(), 2);
+    EXPECT_EQ(dense.format(), QImage::Format_Grayscale8);
+    const QImage enlarged = drawings::renderDrawing(drawing).scaled(dense.size());
+    int unlike = 0;
+    for (int y = 0; y < dense.height(); ++y) {
+        for (int x = 0; x < dense.width(); ++x) unlike += dense.pixel(x, y) != enlarged.pixel(x, y);
+    }
+    EXPECT_GT(unlike, 1000);
 }
 
-TEST(DrawingProgram, WritesTheJpegAndThePrintTwinIntoTheFolder) {
+TEST(DrawingProgram, WritesTheReferenceRenderIntoTheFolder) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const Drawing& drawing = *drawings::findDrawing(QStringLiteral("profile-axial"));
     writeDrawingFiles(drawing, QDir(folder.path()));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
-              (QStringList{QStringLiteral("profile-axial-print.png"),
-                           QStringLiteral("profile-axial.jpg")}));
-}
-
-TEST(DrawingProgram, ADrawingWithoutPrintTwinWritesOnlyItsJpeg) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const Drawing screenOnly{QStringLiteral("screen-only"), {20, 10}, false, [](QPainter&) {}};
-    writeDrawingFiles(screenOnly, QDir(folder.path()));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
-              QStringList{QStringLiteral("screen-only.jpg")});
+              QStringList{QStringLiteral("profile-axial.jpg")});
 }
 
 TEST(DrawingProgram, AFolderThatCannotBeWrittenThrows) {

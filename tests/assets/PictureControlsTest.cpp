@@ -1,103 +1,60 @@
-// The picture controls of the windows: checked when made, decoded or read only when needed,
-// and a picture damaged past its header an error box at that moment, never a blank window.
+// The picture controls of the windows: each paints its drawing itself, at 1x as its
+// reference render shows it.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-#include <stdexcept>
+#include <QPainter>
 
-#include "window/ActivationStack.h"
-#include "support/MessageBoxRecorder.h"
-#include "window/ProgramWindow.h"
+#include "ReferenceRenders.h"
+#include "drawings/Rendering.h"
 #include "ui/common/PictureControls.h"
+#include "window/ActivationStack.h"
+#include "window/ProgramWindow.h"
 
 namespace {
 
-const QRect HobBox(7, 293, 500, 220);  // the size of hob.jpg and hob-print.png
+// The reference renders are JPEGs: their ringing beside a sharp line stays below a tenth of
+// this; a label or a line moved by a pixel goes far beyond it.
+constexpr int Tolerance = 24;
 
 class PictureControls : public ::testing::Test {
   protected:
-    PictureControls() { EXPECT_TRUE(folder.isValid()); }
-
-    // A copy of a resource in the test's folder, cut to its first `length` bytes.
-    QString cutCopy(const QString& resource, qsizetype length) {
-        QFile source(resource);
-        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
-        const QString path = folder.filePath(resource.section(u'/', -1));
-        QFile copy(path);
-        EXPECT_TRUE(copy.open(QIODevice::WriteOnly));
-        copy.write(source.readAll().left(length));
-        return path;
+    // The drawing as its control in a shown window paints it, grabbed in grey.
+    QImage shown(const drawings::Drawing& drawing) {
+        auto* picture = new DrawingPicture(&window, "Image1", QRect(QPoint(3, 4), drawing.size),
+                                           drawing);
+        window.showWindow();
+        const QImage grabbed = greyGrab(picture->grab().toImage());
+        delete picture;
+        return grabbed;
     }
-    qsizetype resourceSize(const QString& resource) { return QFile(resource).size(); }
 
-    QTemporaryDir folder;
     ActivationStack stack;
     ProgramWindow window{stack, QStringLiteral("drawings"), QSize(514, 519)};
-    MessageBoxRecorder boxes;
 };
 
-TEST_F(PictureControls, ADrawingIsDecodedForTheFirstShowingOfItsWindow) {
-    auto* picture =
-        new DrawingPicture(&window, "Image1", HobBox, QStringLiteral(":/drawings/hob.jpg"));
-    EXPECT_EQ(picture->geometry(), HobBox);
-    EXPECT_TRUE(picture->pixmap().isNull());
-
-    window.showWindow();
-    EXPECT_EQ(picture->pixmap().size(), HobBox.size());
-    EXPECT_TRUE(boxes.boxes().empty());
+TEST_F(PictureControls, AControlKeepsItsBoxAndItsDrawing) {
+    const drawings::Drawing& hob = drawings::registeredDrawing(QStringLiteral("hob"));
+    DrawingPicture picture(&window, "Image1", QRect(7, 293, 500, 220), hob);
+    EXPECT_EQ(picture.objectName(), QStringLiteral("Image1"));
+    EXPECT_EQ(picture.geometry(), QRect(7, 293, 500, 220));
+    EXPECT_EQ(&picture.drawing(), &hob);
 }
 
-TEST_F(PictureControls, ADrawingDamagedPastItsHeaderIsAnErrorBoxAndTheWindowStillShows) {
-    const QString cut = cutCopy(QStringLiteral(":/drawings/hob.jpg"),
-                                resourceSize(QStringLiteral(":/drawings/hob.jpg")) / 2);
-    auto* picture = new DrawingPicture(&window, "Image1", HobBox, cut);
-
-    window.showWindow();
-    ASSERT_EQ(boxes.errors().size(), 1);
-    EXPECT_TRUE(boxes.errors()[0].contains(cut)) << boxes.errors()[0].toStdString();
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(stack.active(), &window);
-    EXPECT_TRUE(picture->pixmap().isNull());
-
-    // Decoded once: showing the window again brings no second box.
-    window.closeWindow();
-    window.showWindow();
-    EXPECT_EQ(boxes.errors().size(), 1);
-}
-
-TEST_F(PictureControls, APictureWhoseHeaderIsWrongStopsTheMakingOfItsWindow) {
-    const QString noPicture = folder.filePath(QStringLiteral("none.jpg"));
-    const QString cutHeader = cutCopy(QStringLiteral(":/drawings/hob.jpg"), 100);
-    const QRect otherSize(7, 293, 245, 208);
-    EXPECT_THROW(new DrawingPicture(&window, "Image1", HobBox, noPicture), std::runtime_error);
-    EXPECT_THROW(new DrawingPicture(&window, "Image1", HobBox, cutHeader), std::runtime_error);
-    EXPECT_THROW(
-        new DrawingPicture(&window, "Image1", otherSize, QStringLiteral(":/drawings/hob.jpg")),
-        std::runtime_error);
-    EXPECT_THROW(new PrintBitmap(&window, "Sh1", HobBox, noPicture), std::runtime_error);
-    EXPECT_THROW(
-        new PrintBitmap(&window, "Sh1", otherSize, QStringLiteral(":/drawings/hob-print.png")),
-        std::runtime_error);
-    EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
-}
-
-TEST_F(PictureControls, APrintBitmapIsReadAtItsFirstUseInOneBit) {
-    PrintBitmap bitmap(&window, "Sh1", HobBox, QStringLiteral(":/drawings/hob-print.png"));
-    EXPECT_EQ(bitmap.geometry(), HobBox);
-    window.showWindow();
-    EXPECT_FALSE(bitmap.isVisible());
-    EXPECT_EQ(bitmap.bitmap().size(), HobBox.size());
-    EXPECT_EQ(bitmap.bitmap().depth(), 1);
-}
-
-TEST_F(PictureControls, APrintBitmapDamagedPastItsHeaderThrowsAtEveryUse) {
-    const QString cut = cutCopy(QStringLiteral(":/drawings/hob-print.png"), 100);
-    PrintBitmap bitmap(&window, "Sh1", HobBox, cut);
-    for (int use = 0; use < 2; ++use) {
-        SCOPED_TRACE(use);
-        EXPECT_THROW(bitmap.bitmap(), std::runtime_error);
+TEST_F(PictureControls, EveryDrawingShowsAt1xAsItsReferenceRender) {
+    for (const drawings::Drawing& drawing : drawings::registeredDrawings()) {
+        SCOPED_TRACE(drawing.name.toStdString());
+        EXPECT_LE(largestDifference(shown(drawing), referenceRender(drawing)), Tolerance);
     }
+}
+
+// The tolerance is tight enough to see the lettering and lines one pixel off their place.
+TEST_F(PictureControls, ADrawingAPixelOffItsPlaceIsSeen) {
+    const drawings::Drawing& hob = drawings::registeredDrawing(QStringLiteral("hob"));
+    const drawings::Drawing moved{hob.name, hob.size, [&hob](QPainter& painter) {
+                                      painter.translate(1, 0);
+                                      hob.draw(painter);
+                                  }};
+    EXPECT_GT(largestDifference(shown(moved), referenceRender(hob)), Tolerance);
 }
 
 }  // namespace

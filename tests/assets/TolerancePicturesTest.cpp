@@ -1,11 +1,10 @@
 // The pictures of the tolerance window: each one registered by the name the window
-// gives it, and stored where the window looks for it.
+// gives it.
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
 #include "drawings/Drawing.h"
-#include "ui/common/Pictures.h"
 
 namespace {
 
@@ -24,16 +23,5 @@ TEST(TolerancePictures, EveryPictureOfTheWindowIsAScreenDrawingOf200By117) {
             drawings::findDrawing(QStringLiteral("tolerance/") + picture);
         ASSERT_NE(drawing, nullptr);
         EXPECT_EQ(drawing->size, QSize(200, 117));
-        EXPECT_FALSE(drawing->printTwin);  // the tolerance sheet prints no drawing
-    }
-}
-
-TEST(TolerancePictures, EveryPictureDecodesFromItsResourcePathInGrey) {
-    for (const QString& picture : tolerancePictures()) {
-        SCOPED_TRACE(picture.toStdString());
-        const QImage image =
-            loadDrawing(QStringLiteral(":/drawings/tolerance/%1.jpg").arg(picture));
-        EXPECT_EQ(image.size(), QSize(200, 117));
-        EXPECT_EQ(image.format(), QImage::Format_Grayscale8);
     }
 }

@@ -1,10 +1,11 @@
 # shellcheck shell=bash disable=SC2154 # $jobs comes from walk.sh
 # Checks of a printed sheet as it reached the print server, sourced by walk.sh after lib.sh:
-# one job of one page, its texts and its 1-bit drawings. print_sheet keeps the job's document
+# one job of one page, its texts and its drawings in vector paths. print_sheet keeps the job's document
 # under $jobs/NAME.pdf and its text for the checks that follow.
 
 sheet=
 sheet_text=
+kept_texts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/texts
 
 print_sheet() { # NAME WINDOW LEFT TOP WIDTH HEIGHT (the window's "Печать")
   local name=$1 before
@@ -29,15 +30,20 @@ sheet_shows() { # TEXT...
   for text in "$@"; do check "$(basename "${sheet:-none}" .pdf) sheet shows \"$text\"" sheet_holds "$text"; done
 }
 
-# COUNT images of WIDTH x HEIGHT at one bit per pixel.
-bitmaps_of_size() { # WIDTH HEIGHT COUNT
+# The drawings are vector paths: the job holds no image at all.
+no_image() {
   [[ -n $sheet ]] || return 1
-  local found
-  found=$(pdfimages -list "$sheet" | awk -v w="$1" -v h="$2" 'NR > 2 && $4 == w && $5 == h && $8 == 1' | wc -l)
-  [[ $found -eq $3 ]]
+  local listing
+  listing=$(pdfimages -list "$sheet") || return 1
+  [[ $(wc -l <<<"$listing") -eq 2 ]] # the two header lines only
 }
-sheet_has_bitmap() { # WIDTH HEIGHT [COUNT]
-  local count=${3:-1}
-  check "$(basename "${sheet:-none}" .pdf) sheet holds $count drawing(s) of $1 x $2, 1-bit" \
-    bitmaps_of_size "$1" "$2" "$count"
+sheet_has_no_image() {
+  check "$(basename "${sheet:-none}" .pdf) sheet holds no image" no_image
+}
+
+# The job's text, in the order it was drawn, is the sheet's own and nothing of its drawings'
+# lettering: as tests/e2e/texts/NAME.txt holds it for the walk's design.
+text_as_kept() { [[ -n $sheet ]] && diff -u "$1" <(pdftotext -raw "$sheet" -); }
+sheet_text_unchanged() { # NAME
+  check "$1 sheet: its text is the sheet's own" text_as_kept "$kept_texts/$1.txt"
 }

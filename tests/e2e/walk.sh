@@ -91,8 +91,8 @@ check "the main dimensions window is painted" painted "$dimensions" 514 519
 print_sheet main-dimensions "$dimensions" 375 118 110 25
 sheet_shows "Основные расчетные размеры фрезы" "Zo 16" "Dao, мм 86,65" "К 3" "Dmo, мм 83,25" \
   "γ mo 0°41'" "Pzo, мм 21772" "Lр, мм 14" "Lб, мм 4" "L, мм 22" "do, мм 28" "d1, мм 71" "Нк, мм 7,1"
-# Sh1 holds a 500 x 220 bitmap; the larger source rectangle adds only blank paper.
-sheet_has_bitmap 500 220
+sheet_has_no_image
+sheet_text_unchanged main-dimensions
 
 click_box "$dimensions" 375 221 110 25 # Далее >>
 profile=$(new_active_window "$main" "$input" "$type_window" "$roughness" "$dimensions") || true
@@ -103,7 +103,8 @@ print_sheet tooth-profile "$profile" 358 241 110 25
 sheet_shows "Размеры профиля зубьев в нормальном сечении" "Размеры профиля зубьев в осевом сечении" \
   "Pno, мм 3,141" "Sno, мм 1,67" "hao, мм 1,25" "ho, мм 2,5" "ρ ao, мм" "ρ fo, мм" "Pxo, мм 3,141" \
   "α xRo" "α xLo"
-sheet_has_bitmap 245 208 2
+sheet_has_no_image
+sheet_text_unchanged tooth-profile
 
 click_box "$profile" 43 241 110 25 # << Назад
 check "<< Назад closes the tooth profile window" poll_until is_hidden "$profile"

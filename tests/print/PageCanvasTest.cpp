@@ -64,12 +64,12 @@ TEST_F(PageCanvasTest, ARefusedPageIsNotSentAgainWithTheNextDocument) {
     EXPECT_EQ(textsOf(canvas.sent[0]), QStringList{"next"});
 }
 
-TEST_F(PageCanvasTest, RecordsTextsWithTheFontInForceAndCopiesInOrder) {
+TEST_F(PageCanvasTest, RecordsTextsWithTheFontInForceAndDrawingsInOrder) {
     canvas.beginDoc();
     canvas.setFont(print::HeadingFace, 12, true);
     canvas.textOut(200, 100, "heading");
-    canvas.copyRect(QRect(130, 200, 620, 330), QImage(500, 220, QImage::Format_Mono),
-                    QRect(0, 0, 620, 330));
+    canvas.paintDrawing(QRect(130, 200, 500, 220),
+                        drawings::registeredDrawing(QStringLiteral("hob")));
     canvas.setFont(print::GreekFace, 18, false);
     canvas.textOut(450, 720, "γ");
     canvas.endDoc();
@@ -80,10 +80,9 @@ TEST_F(PageCanvasTest, RecordsTextsWithTheFontInForceAndCopiesInOrder) {
     EXPECT_EQ(heading.at, QPoint(200, 100));
     EXPECT_EQ(heading.font.face, print::HeadingFace);
     EXPECT_TRUE(heading.font.bold);
-    const auto& copy = std::get<print::PageCopy>(page[1]);
-    EXPECT_EQ(copy.target, QRect(130, 200, 620, 330));
-    EXPECT_EQ(copy.source, QRect(0, 0, 620, 330));
-    EXPECT_EQ(copy.bitmap.size(), QSize(500, 220));
+    const auto& drawing = std::get<print::PageDrawing>(page[1]);
+    EXPECT_EQ(drawing.target, QRect(130, 200, 500, 220));
+    EXPECT_EQ(drawing.drawing.name, QStringLiteral("hob"));
     const auto& gamma = std::get<print::PageText>(page[2]);
     EXPECT_EQ(gamma.font.face, print::GreekFace);
     EXPECT_EQ(gamma.font.points, 18);

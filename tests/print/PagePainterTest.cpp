@@ -55,7 +55,7 @@ TEST_P(PagePainterByResolution, TheTextCellKeepsItsSizeInPrinterPixels) {
     };
     for (const Case& c : {Case{12, 12.0}, Case{18, 18.0}}) {
         const print::Page page{
-            print::PageCopy{QRect(0, 0, 300, 80), blackBitmap({300, 80}), QRect(0, 0, 300, 80)},
+            print::PageDrawing{QRect(0, 0, 300, 80), blackDrawing({300, 80})},
             print::PageText{{20, 20}, "          ", {print::RowFace, c.points, false}},
         };
         const QImage image = renderPage(page, {300, 80}, dpi);
@@ -71,16 +71,17 @@ TEST_P(PagePainterByResolution, TheTextCellKeepsItsSizeInPrinterPixels) {
     }
 }
 
-TEST_P(PagePainterByResolution, ABitmapLandsOnePixelToOnePrinterPixelWithoutSmoothing) {
+// A drawing's thin line is one printer pixel wide on every device: at 600 dpi five
+// device pixels, black, with white paper on both sides.
+TEST_P(PagePainterByResolution, ADrawingsLinesLandOnItsPixelsAtAnyResolution) {
     const int dpi = GetParam();
-    const QImage bitmap = checkerBitmap({12, 9});
-    const print::Page page{print::PageCopy{QRect(10, 20, 12, 9), bitmap, QRect(0, 0, 12, 9)}};
+    const print::Page page{print::PageDrawing{QRect(10, 20, 12, 9), crossDrawing({12, 9}, 4, 3)}};
     const QImage image = renderPage(page, {40, 40}, dpi);
     const int scale = dpi / static_cast<int>(print::PrinterPixelsPerInch);
     for (int y = 0; y < 9 * scale; ++y) {
         for (int x = 0; x < 12 * scale; ++x) {
-            const QRgb expected =
-                checkerIsBlack(x / scale, y / scale) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            const bool onLine = x / scale == 4 || y / scale == 3;
+            const QRgb expected = onLine ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
             ASSERT_EQ(image.pixel(10 * scale + x, 20 * scale + y), expected)
                 << "device pixel " << x << ", " << y;
         }
@@ -89,30 +90,33 @@ TEST_P(PagePainterByResolution, ABitmapLandsOnePixelToOnePrinterPixelWithoutSmoo
 
 INSTANTIATE_TEST_SUITE_P(Devices, PagePainterByResolution, ::testing::Values(120, 600));
 
-TEST(PagePainter, WhatTheSourceTakesFromBeyondTheBitmapStaysBlank) {
-    struct Case {
-        QRect source;
-        QRect black;  // where the 50 × 30 black bitmap lands, printer pixels
+// Black paper under the drawing shows that its rectangle is painted white, as a picture's
+// would be, and that nothing of it reaches beyond.
+TEST(PagePainter, ADrawingPaintsItsRectangleWhiteAndNothingBeyond) {
+    const QRect target(100, 100, 50, 30);
+    const print::Page page{
+        print::PageDrawing{QRect(0, 0, 300, 200), blackDrawing({300, 200})},
+        print::PageDrawing{target, crossDrawing({50, 30}, 20, 10)},
     };
-    const QRect target(100, 100, 80, 50);
-    for (const Case& c : {Case{QRect(0, 0, 80, 50), QRect(100, 100, 50, 30)},
-                          Case{QRect(20, 10, 80, 50), QRect(100, 100, 30, 20)},
-                          Case{QRect(-10, -5, 80, 50), QRect(110, 105, 50, 30)}}) {
-        // Black paper under the target shows that the part beyond the bitmap is painted
-        // blank rather than left or filled with black.
-        const print::Page page{
-            print::PageCopy{QRect(0, 0, 300, 200), blackBitmap({300, 200}), QRect(0, 0, 300, 200)},
-            print::PageCopy{target, blackBitmap({50, 30}), c.source},
-        };
-        const QImage image = renderPage(page, {300, 200}, 120);
-        SCOPED_TRACE(c.source.x());
-        const QRect white = whiteBox(image);
-        EXPECT_EQ(white, target);
-        for (int y = target.top(); y <= target.bottom(); ++y) {
-            for (int x = target.left(); x <= target.right(); ++x) {
-                ASSERT_EQ(qGray(image.pixel(x, y)) < 128, c.black.contains(x, y)) << x << ", " << y;
-            }
+    const QImage image = renderPage(page, {300, 200}, 120);
+    EXPECT_EQ(whiteBox(image), target);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool line = target.contains(x, y) && (x == 120 || y == 110);
+            const bool black = !target.contains(x, y) || line;
+            ASSERT_EQ(qGray(image.pixel(x, y)) < 128, black) << x << ", " << y;
         }
+    }
+}
+
+// A drawing twice its size on the page is drawn anew at that size, not enlarged pixels:
+// its thin line stays two printer pixels wide, the drawing's pixel.
+TEST(PagePainter, ADrawingScalesToItsRectangle) {
+    const print::Page page{print::PageDrawing{QRect(10, 10, 24, 18), crossDrawing({12, 9}, 4, 3)}};
+    const QImage image = renderPage(page, {40, 40}, 120);
+    for (int x = 10; x < 34; ++x) {
+        const bool onLine = x == 18 || x == 19;
+        EXPECT_EQ(qGray(image.pixel(x, 12)) < 128, onLine) << x;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "drawings/Drawing.h"
 #include "print/PagePainter.h"
 
 // Renders a page onto white paper of the given size in printer pixels, at a resolution
@@ -39,24 +40,18 @@ inline bool anyDark(const QImage& image, const QRect& rect) {
     return false;
 }
 
-// A 1-bit bitmap of black and white squares of one pixel, with the colour table an
-// image converted from colour gets ({white, black}).
-inline QImage checkerBitmap(QSize size) {
-    QImage colour(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            colour.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-        }
-    }
-    return colour.convertToFormat(QImage::Format_Mono);
+// A drawing that is black all over its size.
+inline drawings::Drawing blackDrawing(QSize size) {
+    return {QStringLiteral("black"), size, [size](QPainter& painter) {
+                painter.fillRect(QRectF(QPointF(-0.5, -0.5), size), Qt::black);
+            }};
 }
 
-inline bool checkerIsBlack(int x, int y) {
-    return (x + y) % 2 == 0;
-}
-
-inline QImage blackBitmap(QSize size) {
-    QImage bitmap(size, QImage::Format_Mono);
-    bitmap.fill(0);  // index 0 of a new 1-bit image is black
-    return bitmap;
+// A drawing of one upright and one level thin line through pixel column `column` and
+// pixel row `row`, each running far beyond the drawing's edges.
+inline drawings::Drawing crossDrawing(QSize size, int column, int row) {
+    return {QStringLiteral("cross"), size, [column, row](QPainter& painter) {
+                painter.drawLine(QPointF(column, -100), QPointF(column, 100));
+                painter.drawLine(QPointF(-100, row), QPointF(100, row));
+            }};
 }

@@ -65,30 +65,35 @@ TEST_F(PdfCanvasTest, WritesNothingUntilTheEndAndDropsAnUnfinishedPage) {
     EXPECT_FALSE(text.contains(QStringLiteral("брошенная")));
 }
 
-// A 1-bit drawing must reach the PDF as a lossless bitmap, whatever its colour table,
-// and come back without smoothing on a 600 dpi device: each bitmap pixel a clean 5 × 5
-// block. (At 120 dpi poppler itself blurs a 1:1 image, so the check is made at 600.)
-TEST_F(PdfCanvasTest, KeepsAOneBitBitmapLossless) {
-    if (!installed("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
-    const QImage bitmap = checkerBitmap({40, 30});
+// A drawing reaches the PDF as vector paths: no image, none of its lettering in the text,
+// and its lines sharp at any resolution: at 600 dpi a thin line is a clean column of five
+// black device pixels.
+TEST_F(PdfCanvasTest, PaintsADrawingAsPathsOnly) {
+    if (!installed("pdftoppm") || !installed("pdfimages")) GTEST_SKIP() << "poppler is not installed";
     canvas.beginDoc();
-    canvas.copyRect(QRect(100, 50, 40, 30), bitmap, QRect(0, 0, 40, 30));
+    canvas.setFont(print::RowFace, 12, false);
+    canvas.textOut(120, 600, QStringLiteral("строка"));
+    canvas.paintDrawing(QRect(130, 200, 500, 220),
+                        drawings::registeredDrawing(QStringLiteral("hob")));
+    canvas.paintDrawing(QRect(100, 50, 12, 9), crossDrawing({12, 9}, 4, 3));
     canvas.endDoc();
 
     const auto images = runPoppler("pdfimages", {"-list", path});
-    if (images) {
-        EXPECT_FALSE(images->contains("jpeg")) << images->toStdString();
-    }
+    ASSERT_TRUE(images);
+    EXPECT_EQ(images->trimmed().count('\n'), 1) << images->toStdString();  // the header only
+    const auto text = runPoppler("pdftotext", {"-raw", path, "-"});
+    ASSERT_TRUE(text);
+    EXPECT_EQ(QString::fromUtf8(*text).trimmed(), QStringLiteral("строка"));
 
-    // The copy's target, 30 printer pixels in from the quarter-inch margins, at 600 dpi.
+    // The cross's rectangle, 30 printer pixels in from the quarter-inch margins, at 600 dpi.
     const QString prefix = dir.filePath("page");
-    ASSERT_TRUE(runPoppler("pdftoppm", {"-r", "600", "-gray", "-x", "650", "-y", "400", "-W", "200",
-                                        "-H", "150", "-singlefile", path, prefix}));
+    ASSERT_TRUE(runPoppler("pdftoppm", {"-r", "600", "-gray", "-x", "650", "-y", "400", "-W", "60",
+                                        "-H", "45", "-singlefile", path, prefix}));
     const QImage page(prefix + ".pgm");
-    ASSERT_EQ(page.size(), QSize(200, 150));
+    ASSERT_EQ(page.size(), QSize(60, 45));
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
-            const int expected = checkerIsBlack(x / 5, y / 5) ? 0 : 255;
+            const int expected = (x / 5 == 4 || y / 5 == 3) ? 0 : 255;
             ASSERT_EQ(qGray(page.pixel(x, y)), expected) << "device pixel " << x << ", " << y;
         }
     }

@@ -4,10 +4,8 @@
 
 namespace {
 
-QImage monoBitmap(int width, int height) {
-    QImage bitmap(width, height, QImage::Format_Mono);
-    bitmap.fill(1);
-    return bitmap;
+drawings::Drawing blank(const char* name, QSize size) {
+    return {QString::fromLatin1(name), size, [](QPainter&) {}};
 }
 
 // A sheet in small: heading, drawing, rows, with a font change between.
@@ -15,7 +13,7 @@ void drawSmallSheet(print::RecordingCanvas& canvas) {
     canvas.beginDoc();
     canvas.setFont(print::HeadingFace, 12, true);
     canvas.textOut(200, 100, QStringLiteral("Основные размеры"));
-    canvas.copyRect(QRect(130, 200, 620, 330), monoBitmap(500, 220), QRect(0, 0, 620, 330));
+    canvas.paintDrawing(QRect(130, 200, 500, 220), blank("hob", {500, 220}));
     canvas.setFont(print::RowFace, 12, false);
     canvas.textOut(120, 600, QStringLiteral("1. Число зубьев"));
     canvas.textOut(700, 600, QStringLiteral("12"));
@@ -29,7 +27,7 @@ TEST(RecordingCanvas, LogsEveryOperationInOrder) {
         "begin",
         "font MS Sans Serif 12 bold",
         "text 200 100 Основные размеры",
-        "copy (0, 0)-(620, 330) -> (130, 200)-(750, 530)",
+        "drawing hob -> (130, 200)-(630, 420)",
         "font Courier New 12 regular",
         "text 120 600 1. Число зубьев",
         "text 700 600 12",
@@ -53,17 +51,15 @@ TEST(RecordingCanvas, EachTextKeepsTheFontInForce) {
               QStringList({"200 100 Основные размеры", "120 600 1. Число зубьев", "700 600 12"}));
 }
 
-TEST(RecordingCanvas, RecordsCopiesWithTheirBitmap) {
+TEST(RecordingCanvas, RecordsDrawingsByNameAtTheirRectangles) {
     print::RecordingCanvas canvas;
     drawSmallSheet(canvas);
-    canvas.copyRect(QRect(300, 870, 304, 312), QImage(245, 208, QImage::Format_RGB32),
-                    QRect(0, 0, 304, 312));
-    ASSERT_EQ(canvas.copies.size(), 2u);
-    EXPECT_EQ(canvas.copies[0].target, QRect(130, 200, 620, 330));
-    EXPECT_EQ(canvas.copies[0].source, QRect(0, 0, 620, 330));
-    EXPECT_EQ(canvas.copies[0].bitmapSize, QSize(500, 220));
-    EXPECT_TRUE(canvas.copies[0].monochrome);
-    EXPECT_FALSE(canvas.copies[1].monochrome);
+    canvas.paintDrawing(QRect(300, 870, 245, 208), blank("profile-axial", {245, 208}));
+    ASSERT_EQ(canvas.drawings.size(), 2u);
+    EXPECT_EQ(canvas.drawings[0].target, QRect(130, 200, 500, 220));
+    EXPECT_EQ(canvas.drawings[0].name, QStringLiteral("hob"));
+    EXPECT_EQ(canvas.drawings[1].target, QRect(300, 870, 245, 208));
+    EXPECT_EQ(canvas.drawings[1].name, QStringLiteral("profile-axial"));
 }
 
 TEST(RecordingCanvas, ANewDocumentKeepsOnlyItsOwnDrawingButTheWholeLog) {
@@ -72,7 +68,7 @@ TEST(RecordingCanvas, ANewDocumentKeepsOnlyItsOwnDrawingButTheWholeLog) {
     canvas.beginDoc();
     canvas.textOut(10, 20, QStringLiteral("второй"));
     EXPECT_EQ(canvas.textLines(), QStringList{"10 20 второй"});
-    EXPECT_TRUE(canvas.copies.empty());
+    EXPECT_TRUE(canvas.drawings.empty());
     // The font stays in force from one document to the next.
     EXPECT_EQ(canvas.texts[0].face, print::RowFace);
     EXPECT_EQ(canvas.begun, 2);

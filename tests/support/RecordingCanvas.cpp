@@ -17,7 +17,7 @@ QString corners(const QRect& rect) {
 
 void RecordingCanvas::beginDoc() {
     texts.clear();
-    copies.clear();
+    drawings.clear();
     ++begun;
     log << QStringLiteral("begin");
 }
@@ -34,9 +34,9 @@ void RecordingCanvas::textOut(int x, int y, const QString& text) {
     log << QStringLiteral("text %1 %2 %3").arg(x).arg(y).arg(text);
 }
 
-void RecordingCanvas::copyRect(const QRect& target, const QImage& bitmap, const QRect& source) {
-    copies.push_back({target, source, bitmap.size(), bitmap.depth() == 1});
-    log << QStringLiteral("copy %1 -> %2").arg(corners(source), corners(target));
+void RecordingCanvas::paintDrawing(const QRect& target, const drawings::Drawing& drawing) {
+    drawings.push_back({target, drawing.name});
+    log << QStringLiteral("drawing %1 -> %2").arg(drawing.name, corners(target));
 }
 
 void RecordingCanvas::endDoc() {

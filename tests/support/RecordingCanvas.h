@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include <QSize>
+#include <QRect>
 #include <QStringList>
 
 #include "print/Canvas.h"
@@ -20,25 +20,23 @@ public:
         int points = 0;
         bool bold = false;
     };
-    struct Copy {
+    struct Drawing {
         QRect target;
-        QRect source;
-        QSize bitmapSize;
-        bool monochrome = false;  // the bitmap was 1-bit
+        QString name;  // of the registered drawing
     };
 
     void beginDoc() override;
     void setFont(const QString& face, int points, bool bold) override;
     void textOut(int x, int y, const QString& text) override;
-    void copyRect(const QRect& target, const QImage& bitmap, const QRect& source) override;
+    void paintDrawing(const QRect& target, const drawings::Drawing& drawing) override;
     void endDoc() override;
 
     // Of the last document begun:
     std::vector<Text> texts;
-    std::vector<Copy> copies;
+    std::vector<Drawing> drawings;
     // Every operation since construction, in order, one line each:
     // "begin", "font <face> <points> bold|regular", "text <x> <y> <text>",
-    // "copy <source> -> <target>", "end".
+    // "drawing <name> -> <target>", "end".
     QStringList log;
     int begun = 0;
     int ended = 0;

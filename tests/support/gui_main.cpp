@@ -9,6 +9,9 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                     : qgetenv("QT_QPA_PLATFORM"));
+#ifdef GUI_TEST_SCALE_FACTOR
+    qputenv("QT_SCALE_FACTOR", GUI_TEST_SCALE_FACTOR);  // a screen of that density
+#endif
     QApplication app(argc, argv);
     installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);

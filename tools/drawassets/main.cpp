@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "drawings/AssetWriter.h"
+#include "drawassets/AssetWriter.h"
 #include "drawings/Drawing.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "ui/Unit4/MainDimensionRows.h"
 
 void printMainDimensionsSheet(print::Canvas& canvas, print::PrintCursor& cursor,
-                              const design::HobDesign& d, const QImage& drawing) {
+                              const design::HobDesign& d, const drawings::Drawing& drawing) {
     print::SheetWriter sheet(canvas, cursor);
     canvas.beginDoc();
     sheet.heading(200, 100, QStringLiteral("Основные расчетные размеры фрезы"));
-    canvas.copyRect(QRect(130, 200, 620, 330), drawing, QRect(0, 0, 620, 330));
+    canvas.paintDrawing(QRect(QPoint(130, 200), drawing.size), drawing);
 
     sheet.placeRows(600);
     // The gamma of the lead angle row's symbol, before the row itself.

@@ -30,9 +30,8 @@ TForm4::TForm4(Program& program, QWidget* parent)
     // The small "o" in the gap after the degrees of the lead angle stands for the degree sign.
     addLabel(this, "Label13", 327, 114, QStringLiteral("o"), pixelFont(WindowFace, 3), Navy);
     addBevel(this, "Bevel1", QRect(4, 289, 507, 227));
-    const QRect drawingBox(7, 293, 500, 220);
-    new DrawingPicture(this, "Image1", drawingBox, QStringLiteral(":/drawings/hob.jpg"));
-    Sh1 = new PrintBitmap(this, "Sh1", drawingBox, QStringLiteral(":/drawings/hob-print.png"));
+    Image1 = new DrawingPicture(this, "Image1", QRect(7, 293, 500, 220),
+                                drawings::registeredDrawing(QStringLiteral("hob")));
     createButtons();
 }
 
@@ -83,5 +82,5 @@ void TForm4::Button3Click() {
 
 void TForm4::BitBtn1Click() {
     printMainDimensionsSheet(program_.canvas(), program_.printCursor, program_.design,
-                             Sh1->bitmap());
+                             Image1->drawing());
 }

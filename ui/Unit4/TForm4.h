@@ -6,7 +6,7 @@
 #include "window/ProgramWindow.h"
 
 class QLabel;
-class PrintBitmap;
+class DrawingPicture;
 
 // The main dimensions window: the main dimensions computed anew on every activation,
 // beside the drawing of the hob, and their sheet.
@@ -33,5 +33,5 @@ class TForm4 : public ProgramWindow {
 
     Program& program_;
     std::vector<QLabel*> values_;  // in the order of MainDimensionRows
-    PrintBitmap* Sh1 = nullptr;
+    DrawingPicture* Image1 = nullptr;
 };

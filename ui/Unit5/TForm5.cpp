@@ -55,15 +55,11 @@ void TForm5::createRows() {
 
 void TForm5::createDrawings() {
     addBevel(this, "Bevel1", QRect(2, 303, 251, 214));
-    const QRect normalBox(5, 306, 245, 208);
-    new DrawingPicture(this, "Image1", normalBox, QStringLiteral(":/drawings/profile-normal.jpg"));
-    Prin1 = new PrintBitmap(this, "Prin1", normalBox,
-                            QStringLiteral(":/drawings/profile-normal-print.png"));
+    Image1 = new DrawingPicture(this, "Image1", QRect(5, 306, 245, 208),
+                                drawings::registeredDrawing(QStringLiteral("profile-normal")));
     addBevel(this, "Bevel2", QRect(261, 303, 251, 214));
-    const QRect axialBox(264, 306, 245, 208);
-    new DrawingPicture(this, "Image2", axialBox, QStringLiteral(":/drawings/profile-axial.jpg"));
-    Prin2 = new PrintBitmap(this, "Prin2", axialBox,
-                            QStringLiteral(":/drawings/profile-axial-print.png"));
+    Image2 = new DrawingPicture(this, "Image2", QRect(264, 306, 245, 208),
+                                drawings::registeredDrawing(QStringLiteral("profile-axial")));
 }
 
 void TForm5::createButtons() {
@@ -102,5 +98,5 @@ void TForm5::Button2Click() {
 
 void TForm5::Button4Click() {
     printToothProfileSheet(program_.canvas(), program_.printCursor, program_.design,
-                           Prin1->bitmap(), Prin2->bitmap());
+                           Image1->drawing(), Image2->drawing());
 }

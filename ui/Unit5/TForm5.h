@@ -6,7 +6,7 @@
 #include "window/ProgramWindow.h"
 
 class QLabel;
-class PrintBitmap;
+class DrawingPicture;
 
 // The tooth profile window: the profile in the normal and the axial section computed
 // anew on every activation, beside the two profile drawings, and their sheet. The
@@ -33,6 +33,6 @@ class TForm5 : public ProgramWindow {
     // The value labels in the order of NormalSectionRows and AxialSectionRows.
     std::vector<QLabel*> normalValues_;
     std::vector<QLabel*> axialValues_;
-    PrintBitmap* Prin1 = nullptr;  // the normal section
-    PrintBitmap* Prin2 = nullptr;  // the axial section
+    DrawingPicture* Image1 = nullptr;  // the normal section
+    DrawingPicture* Image2 = nullptr;  // the axial section
 };

@@ -4,22 +4,19 @@
 
 namespace {
 
-// Both drawings are taken from a source larger than their bitmaps; the canvas leaves
-// the rest blank.
-const QRect DrawingSource(0, 0, 304, 312);
-
 // The axial rows lie on the grid of the whole sheet, below the axial drawing.
 constexpr int FirstAxialRow = 22;
 
 }  // namespace
 
 void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
-                            const design::HobDesign& d, const QImage& normalDrawing,
-                            const QImage& axialDrawing) {
+                            const design::HobDesign& d,
+                            const drawings::Drawing& normalDrawing,
+                            const drawings::Drawing& axialDrawing) {
     print::SheetWriter sheet(canvas, cursor);
     canvas.beginDoc();
     sheet.heading(140, 100, QStringLiteral("Размеры профиля зубьев в нормальном сечении"));
-    canvas.copyRect(QRect(300, 200, 304, 312), normalDrawing, DrawingSource);
+    canvas.paintDrawing(QRect(QPoint(300, 200), normalDrawing.size), normalDrawing);
 
     sheet.placeRows(550);
     sheet.rowFont();
@@ -31,7 +28,7 @@ void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
 
     sheet.heading(170, 800, QStringLiteral("Размеры профиля зубьев в осевом сечении"));
     sheet.rowFont();
-    canvas.copyRect(QRect(300, 870, 304, 312), axialDrawing, DrawingSource);
+    canvas.paintDrawing(QRect(QPoint(300, 870), axialDrawing.size), axialDrawing);
     // The row font is set once more after the drawing, as the sheet has always done.
     sheet.rowFont();
     sheet.rows(sheetRows(AxialSectionRows, d), FirstAxialRow);

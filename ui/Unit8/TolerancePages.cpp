@@ -79,9 +79,9 @@ const QFont& titleFont() {
 // A drawing frame: the picture in its lowered bevel, 3 pixels in.
 void addDrawing(QWidget* page, const char* picture, int left) {
     addBevel(page, "Bevel", QRect(left, 39, 206, 123));
-    const QString resource =
-        QStringLiteral(":/drawings/tolerance/%1.jpg").arg(QString::fromLatin1(picture));
-    new DrawingPicture(page, picture, QRect(left + 3, 42, 200, 117), resource);
+    const QString name = QStringLiteral("tolerance/") + QString::fromLatin1(picture);
+    new DrawingPicture(page, picture, QRect(left + 3, 42, 200, 117),
+                       drawings::registeredDrawing(name));
 }
 
 // The caption names the sheet's parameters: "8, 9".

@@ -1,38 +1,24 @@
 #include "ui/common/PictureControls.h"
 
-#include <QEvent>
-#include <QPixmap>
-#include <utility>
+#include <QPainter>
 
-#include "window/Handlers.h"
-#include "window/ProgramWindow.h"
-#include "ui/common/Pictures.h"
+#include "drawings/Rendering.h"
 
 DrawingPicture::DrawingPicture(QWidget* parent, const char* name, const QRect& box,
-                               QString resourcePath)
-    : QLabel(parent), resourcePath_(std::move(resourcePath)) {
+                               const drawings::Drawing& drawing)
+    : QWidget(parent), drawing_(drawing) {
     setObjectName(QString::fromLatin1(name));
     setGeometry(box);
-    checkDrawing(resourcePath_, box.size());
 }
 
-bool DrawingPicture::event(QEvent* event) {
-    const bool handled = QLabel::event(event);
-    if (event->type() == ProgramWindow::firstShowingEvent()) {
-        runHandler([this] { setPixmap(QPixmap::fromImage(loadDrawing(resourcePath_))); });
+const QPixmap& DrawingPicture::painted(qreal ratio) {
+    for (const QPixmap& pixmap : painted_) {
+        if (pixmap.devicePixelRatio() == ratio) return pixmap;
     }
-    return handled;
+    return painted_.emplace_back(QPixmap::fromImage(drawings::renderDrawing(drawing_, ratio)));
 }
 
-PrintBitmap::PrintBitmap(QWidget* parent, const char* name, const QRect& box, QString resourcePath)
-    : QWidget(parent), resourcePath_(std::move(resourcePath)) {
-    setObjectName(QString::fromLatin1(name));
-    setGeometry(box);
-    hide();
-    checkPrintBitmap(resourcePath_, box.size());
-}
-
-const QImage& PrintBitmap::bitmap() {
-    if (bitmap_.isNull()) bitmap_ = loadPrintBitmap(resourcePath_);
-    return bitmap_;
+void DrawingPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, painted(devicePixelRatioF()));
 }

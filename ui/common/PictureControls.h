@@ -1,37 +1,29 @@
 #pragma once
 
-#include <QImage>
-#include <QLabel>
+#include <QPixmap>
 #include <QRect>
-#include <QString>
 #include <QWidget>
+#include <vector>
 
-// A drawing of a program window's layout, in its box from the start. Its JPEG is
-// checked when the control is made and decoded only just before the window's first
-// showing; a failure then shows the error box and leaves the frame empty.
-class DrawingPicture : public QLabel {
+#include "drawings/Drawing.h"
+
+// A drawing of a program window's layout, in its box from the start. It paints the
+// drawing itself at the window's device pixel ratio, sharp on a dense screen; each ratio
+// is painted once, at the first showing there, and kept.
+class DrawingPicture : public QWidget {
   public:
-    DrawingPicture(QWidget* parent, const char* name, const QRect& box, QString resourcePath);
+    DrawingPicture(QWidget* parent, const char* name, const QRect& box,
+                   const drawings::Drawing& drawing);
+
+    const drawings::Drawing& drawing() const { return drawing_; }
 
   protected:
-    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
-    QString resourcePath_;
-};
+    // The drawing as painted for `ratio`, painting it at the first call for that ratio.
+    const QPixmap& painted(qreal ratio);
 
-// A hidden picture holding a drawing's 1-bit print bitmap: never shown, it is the
-// source of the drawing on paper. The bitmap is checked when the control is made and
-// read at the first printing; it is kept as it was read, because a shown pixmap would
-// convert it to the screen's depth.
-class PrintBitmap : public QWidget {
-  public:
-    PrintBitmap(QWidget* parent, const char* name, const QRect& box, QString resourcePath);
-
-    // Throws as loadPrintBitmap does, at every call until the bitmap could be read.
-    const QImage& bitmap();
-
-  private:
-    QString resourcePath_;
-    QImage bitmap_;
+    const drawings::Drawing& drawing_;
+    std::vector<QPixmap> painted_;  // one for each device pixel ratio met
 };

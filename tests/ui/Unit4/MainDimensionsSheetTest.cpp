@@ -67,7 +67,7 @@ TEST_F(MainDimensionsSheet, DrawingAndGammaComeBeforeTheRowFont) {
         "begin",
         "font MS Sans Serif 12 bold",
         "text 200 100 Основные расчетные размеры фрезы",
-        "copy (0, 0)-(620, 330) -> (130, 200)-(750, 530)",
+        "drawing hob -> (130, 200)-(630, 420)",
         "font Symbol 18 regular",
         "text 485 705 γ",
         "font Courier New 12 regular",
@@ -76,12 +76,13 @@ TEST_F(MainDimensionsSheet, DrawingAndGammaComeBeforeTheRowFont) {
     EXPECT_EQ(frame(), expected);
 }
 
-TEST_F(MainDimensionsSheet, DrawingIsTheOneBitPrintBitmap) {
+// The hob in vector paths where its bitmap lay, one pixel of it to a printer pixel.
+TEST_F(MainDimensionsSheet, TheDrawingIsTheHobInPathsAtItsRectangle) {
     window.showWindow();
     print();
-    ASSERT_EQ(sheet->copies.size(), 1u);
-    EXPECT_EQ(sheet->copies[0].bitmapSize, QSize(500, 220));
-    EXPECT_TRUE(sheet->copies[0].monochrome);
+    ASSERT_EQ(sheet->drawings.size(), 1u);
+    EXPECT_EQ(sheet->drawings[0].name, QStringLiteral("hob"));
+    EXPECT_EQ(sheet->drawings[0].target, QRect(130, 200, 500, 220));
 }
 
 TEST_F(MainDimensionsSheet, RowsInCourierAndGammaInTheGreekFace) {

@@ -60,22 +60,18 @@ TEST_F(MainDimensionsWindow, ButtonsAtTheirPlacesWithNextFirstInTabOrder) {
     EXPECT_EQ(window.focusWidget(), findControl<QWidget>(window, "Button1"));
 }
 
-TEST_F(MainDimensionsWindow, DrawingOnScreenAndItsPrintBitmapHidden) {
-    QLabel* image = findControl<QLabel>(window, "Image1");
+TEST_F(MainDimensionsWindow, TheDrawingOfTheHobInItsBevel) {
+    auto* image = findControl<DrawingPicture>(window, "Image1");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->geometry(), QRect(7, 293, 500, 220));
-    EXPECT_TRUE(image->pixmap().isNull());  // decoded for the first showing
+    EXPECT_EQ(image->drawing().name, QStringLiteral("hob"));
+    EXPECT_EQ(image->drawing().size, QSize(500, 220));
 
     window.showWindow();
-    EXPECT_EQ(image->pixmap().size(), QSize(500, 220));
     EXPECT_TRUE(image->isVisible());
     EXPECT_EQ(findControl<QFrame>(window, "Bevel1")->geometry(), QRect(4, 289, 507, 227));
-
-    auto* bitmap = findControl<PrintBitmap>(window, "Sh1");
-    ASSERT_NE(bitmap, nullptr);
-    EXPECT_FALSE(bitmap->isVisible());
-    EXPECT_EQ(bitmap->bitmap().size(), QSize(500, 220));
-    EXPECT_EQ(bitmap->bitmap().depth(), 1);
+    // The sheet prints the drawing itself: no hidden print bitmap.
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("Sh1")), nullptr);
 }
 
 struct ShownDesign {

@@ -63,7 +63,7 @@ TEST_F(ToothProfileSheet, FontsAndDrawingsInTheOrderOfTheSteps) {
         "begin",
         "font MS Sans Serif 12 bold",
         "text 140 100 Размеры профиля зубьев в нормальном сечении",
-        "copy (0, 0)-(304, 312) -> (300, 200)-(604, 512)",
+        "drawing profile-normal -> (300, 200)-(545, 408)",
         "font Courier New 12 regular",
         "font Symbol 14 regular",
         "text 489 663 ρ",
@@ -71,7 +71,7 @@ TEST_F(ToothProfileSheet, FontsAndDrawingsInTheOrderOfTheSteps) {
         "font MS Sans Serif 12 bold",
         "text 170 800 Размеры профиля зубьев в осевом сечении",
         "font Courier New 12 regular",
-        "copy (0, 0)-(304, 312) -> (300, 870)-(604, 1182)",
+        "drawing profile-axial -> (300, 870)-(545, 1078)",
         "font Courier New 12 regular",
         "font Symbol 14 regular",
         "text 477 1233 α",
@@ -81,14 +81,16 @@ TEST_F(ToothProfileSheet, FontsAndDrawingsInTheOrderOfTheSteps) {
     EXPECT_EQ(frame(), expected);
 }
 
-TEST_F(ToothProfileSheet, DrawingsAreTheOneBitPrintBitmaps) {
+// The two profiles in vector paths where their bitmaps lay, one pixel of them to a
+// printer pixel.
+TEST_F(ToothProfileSheet, TheDrawingsAreTheProfilesInPathsAtTheirRectangles) {
     window.showWindow();
     print();
-    ASSERT_EQ(sheet->copies.size(), 2u);
-    for (const print::RecordingCanvas::Copy& copy : sheet->copies) {
-        EXPECT_EQ(copy.bitmapSize, QSize(245, 208));
-        EXPECT_TRUE(copy.monochrome);
-    }
+    ASSERT_EQ(sheet->drawings.size(), 2u);
+    EXPECT_EQ(sheet->drawings[0].name, QStringLiteral("profile-normal"));
+    EXPECT_EQ(sheet->drawings[0].target, QRect(300, 200, 245, 208));
+    EXPECT_EQ(sheet->drawings[1].name, QStringLiteral("profile-axial"));
+    EXPECT_EQ(sheet->drawings[1].target, QRect(300, 870, 245, 208));
 }
 
 TEST_F(ToothProfileSheet, GreekLettersInTheGreekFaceRowsInCourier) {

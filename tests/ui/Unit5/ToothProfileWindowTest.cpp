@@ -52,28 +52,26 @@ TEST_F(ToothProfileWindow, ButtonsAtTheirPlacesInTabOrder) {
     EXPECT_EQ(tabOrder(window, "Button1"), order);
 }
 
-TEST_F(ToothProfileWindow, DrawingsOnScreenAndTheirPrintBitmapsHidden) {
-    const std::vector<PlacedText> drawings = {{"Image1", 5, 306, "Prin1"},
-                                              {"Image2", 264, 306, "Prin2"}};
-    for (const PlacedText& drawing : drawings) {
-        // Decoded for the first showing.
-        EXPECT_TRUE(findControl<QLabel>(window, drawing.name)->pixmap().isNull()) << drawing.name;
-    }
+TEST_F(ToothProfileWindow, TheTwoProfileDrawingsInTheirBevels) {
+    struct Expected {
+        const char* control;
+        int x;
+        const char* drawing;
+    };
     window.showWindow();
-    for (const PlacedText& drawing : drawings) {
-        SCOPED_TRACE(drawing.name);
-        QLabel* image = findControl<QLabel>(window, drawing.name);
+    for (const Expected& e : {Expected{"Image1", 5, "profile-normal"},
+                              Expected{"Image2", 264, "profile-axial"}}) {
+        SCOPED_TRACE(e.control);
+        auto* image = findControl<DrawingPicture>(window, e.control);
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->geometry(), QRect(drawing.x, drawing.y, 245, 208));
-        EXPECT_EQ(image->pixmap().size(), QSize(245, 208));
+        EXPECT_EQ(image->geometry(), QRect(e.x, 306, 245, 208));
+        EXPECT_EQ(image->drawing().name, QString::fromLatin1(e.drawing));
+        EXPECT_EQ(image->drawing().size, QSize(245, 208));
         EXPECT_TRUE(image->isVisible());
-
-        auto* bitmap = findControl<PrintBitmap>(window, drawing.text);
-        ASSERT_NE(bitmap, nullptr);
-        EXPECT_FALSE(bitmap->isVisible());
-        EXPECT_EQ(bitmap->bitmap().size(), QSize(245, 208));
-        EXPECT_EQ(bitmap->bitmap().depth(), 1);
     }
+    // The sheet prints the drawings themselves: no hidden print bitmaps.
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("Prin1")), nullptr);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("Prin2")), nullptr);
     EXPECT_EQ(findControl<QFrame>(window, "Bevel1")->geometry(), QRect(2, 303, 251, 214));
     EXPECT_EQ(findControl<QFrame>(window, "Bevel2")->geometry(), QRect(261, 303, 251, 214));
 }

@@ -25,7 +25,7 @@ TEST_P(EachDesignSheet, PrintsEveryRowWithTheListedValue) {
     EXPECT_EQ(sheet->textLines(), expectedSheet(GetParam()));
     EXPECT_EQ(sheet->begun, 1);
     EXPECT_EQ(sheet->ended, 1);
-    EXPECT_TRUE(sheet->copies.empty());
+    EXPECT_TRUE(sheet->drawings.empty());
     EXPECT_EQ(program.printCursor.PrintTop, 200);
     EXPECT_EQ(program.printCursor.LineStep, 30);
 }

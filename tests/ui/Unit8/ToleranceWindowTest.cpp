@@ -7,6 +7,7 @@
 
 #include "ToleranceFixture.h"
 #include "ui/Unit8/PageControl.h"
+#include "ui/common/PictureControls.h"
 
 namespace {
 
@@ -262,13 +263,13 @@ void PrintTo(const SheetDrawings& c, std::ostream* out) {
 class EachSheet : public ToleranceFixture, public ::testing::WithParamInterface<SheetDrawings> {
   protected:
     struct Placed {
-        QLabel* picture;
+        DrawingPicture* picture;
         QPoint at;
     };
     std::vector<Placed> drawings(QWidget* page) {
         const SheetDrawings& c = GetParam();
         const auto find = [&](const char* name) {
-            auto* picture = page->findChild<QLabel*>(QString::fromLatin1(name));
+            auto* picture = page->findChild<DrawingPicture*>(QString::fromLatin1(name));
             EXPECT_NE(picture, nullptr) << name;
             return picture;
         };
@@ -277,22 +278,20 @@ class EachSheet : public ToleranceFixture, public ::testing::WithParamInterface<
     }
 };
 
-// The frames stand from the start; the drawings are decoded for the window's first showing.
-TEST_P(EachSheet, ShowsItsDrawingsInTheirFramesOnceTheWindowIsShown) {
+// Each frame shows the tolerance picture of its own name.
+TEST_P(EachSheet, ShowsItsDrawingsInTheirFrames) {
     auto* page = pages()->findChild<QWidget*>(QString::fromLatin1(GetParam().sheet));
     ASSERT_NE(page, nullptr);
     const std::vector<Placed> placed = drawings(page);
     for (const Placed& drawing : placed) {
         ASSERT_NE(drawing.picture, nullptr);
-        EXPECT_EQ(drawing.picture->geometry(), QRect(drawing.at, QSize(200, 117)));
-        EXPECT_TRUE(drawing.picture->pixmap().isNull());
-    }
-    window.showWindow();
-    for (const Placed& drawing : placed) {
         SCOPED_TRACE(drawing.picture->objectName().toStdString());
-        EXPECT_EQ(drawing.picture->pixmap().size(), QSize(200, 117));
+        EXPECT_EQ(drawing.picture->geometry(), QRect(drawing.at, QSize(200, 117)));
+        EXPECT_EQ(drawing.picture->drawing().name,
+                  QStringLiteral("tolerance/") + drawing.picture->objectName());
+        EXPECT_EQ(drawing.picture->drawing().size, QSize(200, 117));
     }
-    EXPECT_EQ(page->findChildren<QLabel*>(QRegularExpression("^(Ch|Image)\\d+$")).size(),
+    EXPECT_EQ(page->findChildren<DrawingPicture*>(QRegularExpression("^(Ch|Image)\\d+$")).size(),
               placed.size());
 }
 

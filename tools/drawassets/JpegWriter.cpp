@@ -1,4 +1,4 @@
-#include "drawings/JpegWriter.h"
+#include "drawassets/JpegWriter.h"
 
 #include <jpeglib.h>
 

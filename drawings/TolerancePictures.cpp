@@ -5,7 +5,7 @@
 namespace drawings {
 
 Drawing tolerancePicture(const QString& picture, void (*draw)(QPainter&)) {
-    return {QStringLiteral("tolerance/") + picture, TolerancePictureSize, false,
+    return {QStringLiteral("tolerance/") + picture, TolerancePictureSize,
             [draw](QPainter& painter) {
                 painter.setFont(drafting::letteringFont(drafting::SmallLettering));
                 draw(painter);

@@ -8,11 +8,11 @@
 
 namespace drawings {
 
-// One of the program's drawings: drawn by code on a white picture of its size.
+// One of the program's drawings: drawn by code on a white picture of its size, in its
+// pixels, whole coordinates on the pixels' centres.
 struct Drawing {
-    QString name;  // the files are <name>.jpg and, with a print twin, <name>-print.png
+    QString name;  // its reference render is <name>.jpg
     QSize size;
-    bool printTwin;  // a sheet prints it, so a monochrome bitmap of it is made too
     std::function<void(QPainter&)> draw;
 };
 
@@ -26,8 +26,10 @@ std::vector<Drawing> toleranceDrawingsOfParameters1To10();
 // Every drawing of the program, in the order of the groups.
 const std::vector<Drawing>& registeredDrawings();
 const Drawing* findDrawing(const QString& name);
+// The drawing a window or a sheet names; a name that none has throws std::out_of_range.
+const Drawing& registeredDrawing(const QString& name);
 
+// The file of its reference render, relative to the folder of the renders.
 QString screenFileName(const Drawing& drawing);
-QString printFileName(const Drawing& drawing);
 
 }  // namespace drawings

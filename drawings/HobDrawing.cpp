@@ -240,7 +240,7 @@ void drawHob(QPainter& p) {
 }  // namespace
 
 std::vector<Drawing> hobDrawings() {
-    return {{QStringLiteral("hob"), {500, 220}, true, drawHob}};
+    return {{QStringLiteral("hob"), {500, 220}, drawHob}};
 }
 
 }  // namespace drawings

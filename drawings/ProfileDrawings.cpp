@@ -199,8 +199,8 @@ void drawAxialSection(QPainter& p) {
 }  // namespace
 
 std::vector<Drawing> profileDrawings() {
-    return {{QStringLiteral("profile-normal"), ProfileSize, true, drawNormalSection},
-            {QStringLiteral("profile-axial"), ProfileSize, true, drawAxialSection}};
+    return {{QStringLiteral("profile-normal"), ProfileSize, drawNormalSection},
+            {QStringLiteral("profile-axial"), ProfileSize, drawAxialSection}};
 }
 
 }  // namespace drawings

@@ -1,5 +1,7 @@
 #include "drawings/Drawing.h"
 
+#include <stdexcept>
+
 namespace drawings {
 
 const std::vector<Drawing>& registeredDrawings() {
@@ -21,12 +23,13 @@ const Drawing* findDrawing(const QString& name) {
     return nullptr;
 }
 
-QString screenFileName(const Drawing& drawing) {
-    return drawing.name + QStringLiteral(".jpg");
+const Drawing& registeredDrawing(const QString& name) {
+    if (const Drawing* drawing = findDrawing(name)) return *drawing;
+    throw std::out_of_range("no drawing named " + name.toStdString());
 }
 
-QString printFileName(const Drawing& drawing) {
-    return drawing.name + QStringLiteral("-print.png");
+QString screenFileName(const Drawing& drawing) {
+    return drawing.name + QStringLiteral(".jpg");
 }
 
 }  // namespace drawings

@@ -1,10 +1,10 @@
-#include "drawings/AssetWriter.h"
+#include "drawassets/AssetWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
 
-#include "drawings/JpegWriter.h"
+#include "drawassets/JpegWriter.h"
 #include "drawings/Rendering.h"
 
 namespace {
@@ -23,11 +23,6 @@ void writeDrawingFiles(const drawings::Drawing& drawing, const QDir& folder) {
     // missing output folder is still an error.
     const QString subfolder = QFileInfo(drawing.name).path();
     if (subfolder != QStringLiteral(".") && folder.exists()) folder.mkpath(subfolder);
-    const QImage grey = drawings::renderDrawing(drawing);
-    writeFile(folder.filePath(drawings::screenFileName(drawing)), drawings::encodeGreyJpeg(grey));
-    if (!drawing.printTwin) return;
-    const QString printPath = folder.filePath(drawings::printFileName(drawing));
-    if (!drawings::printBitmap(grey).save(printPath, "PNG")) {
-        throw std::runtime_error("cannot write " + printPath.toStdString());
-    }
+    writeFile(folder.filePath(drawings::screenFileName(drawing)),
+              drawings::encodeGreyJpeg(drawings::renderDrawing(drawing)));
 }

@@ -1,6 +1,7 @@
 #include "drafting/Lettering.h"
 
 #include <QFontInfo>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <vector>
 
@@ -101,7 +102,16 @@ QRectF drawLabel(QPainter& painter, QPointF anchor, const QString& markup, Qt::A
     painter.translate(anchor);
     painter.rotate(-rotation);
     painter.setPen(Qt::black);
+    // Pixels get hinted text; a page gets the letters' outlines, so that a printed drawing
+    // is paths only and the text of its sheet stays the sheet's own.
+    const bool onPixels = painter.paintEngine()->type() == QPaintEngine::Raster;
     layOut(font, markup, [&](const QFont& runFont, QPointF at, const QString& text) {
+        if (!onPixels) {
+            QPainterPath outline;
+            outline.addText(at + origin, runFont, text);
+            painter.fillPath(outline, Qt::black);
+            return;
+        }
         painter.setFont(runFont);
         painter.drawText(at + origin, text);
     });
