@@ -10,6 +10,7 @@
 #include "ui/common/ChainCancel.h"
 #include "window/Controls.h"
 #include "ui/common/PictureControls.h"
+#include "ui/common/DegreeMark.h"
 
 namespace {
 
@@ -50,10 +51,9 @@ std::array<QString, 9> valueTexts(const design::HobDesign& d) {
     };
 }
 
-// A small "о" after the two-digit degrees of a flank angle stands for the degree sign.
+// The degree mark after the two-digit degrees of a flank angle.
 void addDegreeSign(QWidget* parent, const char* name, int y) {
-    QLabel* sign =
-        addLabel(parent, name, 481, y, QStringLiteral("о"), pixelFont(WindowFace, 3), Navy);
+    QLabel* sign = addDegreeMark(parent, name, 481, y, QStringLiteral("о"));
     sign->resize(6, sign->height());
 }
 
