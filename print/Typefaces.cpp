@@ -10,18 +10,19 @@ namespace print {
 
 namespace {
 
-const std::array<std::pair<QString, QString>, 4> standIns{{
+const std::array<std::pair<QString, QString>, 3> standIns{{
     {HeadingFace, QStringLiteral("Liberation Sans")},
     {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
     {RowFace, QStringLiteral("Liberation Mono")},
-    {GreekFace, QStringLiteral("Liberation Serif")},
 }};
 
 }  // namespace
 
 QString installedFace(const QString& face) {
-    // A real Symbol font keeps its Greek at Latin codes, useless for Unicode letters.
-    if (face != GreekFace && QFontDatabase::hasFamily(face)) return face;
+    // A real Symbol font keeps its Greek at Latin codes, useless for Unicode letters;
+    // the row face has Greek letters of its own, drawn like the row's.
+    if (face == GreekFace) return installedFace(RowFace);
+    if (QFontDatabase::hasFamily(face)) return face;
     for (const auto& [asked, standIn] : standIns) {
         if (asked == face) return standIn;
     }
