@@ -3,6 +3,8 @@
 #include <QFontInfo>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <algorithm>
 #include <vector>
 
 namespace drafting {
@@ -46,25 +48,70 @@ QFont subscriptFont(const QFont& font) {
     return small;
 }
 
-// Lays the runs out from a baseline at the origin, calling place(run font, position, text).
-template <typename Place>
-void layOut(const QFont& font, const QString& markup, Place place) {
+// At the drawings' sizes the faces' "б" has the round shoulder of a "6" and reads as
+// one; it is drawn by hand as a technical drawing letters it, with a square corner and
+// a flat flag running right over the bowl; as a subscript it is set larger than the
+// others, since smaller its bowl closes up.
+const QChar DrawnBe = u'б';
+constexpr double DrawnSubscriptBe = 1.2;  // of the subscript size
+
+QPainterPath drawnBe(double size, QPointF baseline) {
+    const double stroke = std::max(1.0, size * 0.09);
+    const double bowlHeight = size * 0.56 - stroke;
+    const double bowlWidth = size * 0.56 - stroke;
+    const double left = baseline.x() + size * 0.1 + stroke / 2;
+    const double bowlTop = baseline.y() - stroke / 2 - bowlHeight;
+    const double top = baseline.y() - size * 0.84 + stroke / 2;
+    QPainterPath letter;
+    letter.addEllipse(QRectF(left, bowlTop, bowlWidth, bowlHeight));
+    // The ascender rises from the bowl's left side to the flag, which runs on past the
+    // bowl.
+    letter.moveTo(left + bowlWidth + size * 0.1, top);
+    letter.lineTo(left + size * 0.06, top);
+    letter.quadTo(left, top + size * 0.04, left, bowlTop + bowlHeight / 2);
+    QPainterPathStroker stroker;
+    stroker.setWidth(stroke);
+    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    return stroker.createStroke(letter);
+}
+
+// Lays the runs out from a baseline at the origin, calling place(run font, position,
+// text) for each piece of text and drawn(letter outline) for each letter drawn by hand.
+template <typename Place, typename Drawn>
+void layOut(const QFont& font, const QString& markup, Place place, Drawn drawn) {
     const QFont small = subscriptFont(font);
     const double drop = pixelHeight(font) * SubscriptDrop;
     double x = 0;
     for (const Run& run : parse(markup)) {
         const QFont& runFont = run.subscript ? small : font;
-        const QPointF at(x, run.subscript ? drop : 0);
-        place(runFont, at, run.text);
-        x += QFontMetricsF(runFont).horizontalAdvance(run.text);
+        const QFontMetricsF metrics(runFont);
+        qsizetype from = 0;
+        while (from <= run.text.size()) {
+            const qsizetype be = run.text.indexOf(DrawnBe, from);
+            const QString piece = run.text.mid(from, be < 0 ? -1 : be - from);
+            if (!piece.isEmpty()) {
+                place(runFont, QPointF(x, run.subscript ? drop : 0), piece);
+                x += metrics.horizontalAdvance(piece);
+            }
+            if (be < 0) break;
+            const double size = pixelHeight(runFont) * (run.subscript ? DrawnSubscriptBe : 1);
+            const QPainterPath letter = drawnBe(size, QPointF(x, run.subscript ? drop : 0));
+            drawn(letter);
+            x = letter.boundingRect().right() + size * 0.08;
+            from = be + 1;
+        }
     }
 }
 
 QPainterPath glyphs(const QFont& font, const QString& markup) {
     QPainterPath path;
-    layOut(font, markup, [&](const QFont& runFont, QPointF at, const QString& text) {
-        path.addText(at, runFont, text);
-    });
+    layOut(
+        font, markup,
+        [&](const QFont& runFont, QPointF at, const QString& text) {
+            path.addText(at, runFont, text);
+        },
+        [&](const QPainterPath& letter) { path.addPath(letter); });
     return path;
 }
 
@@ -105,16 +152,19 @@ QRectF drawLabel(QPainter& painter, QPointF anchor, const QString& markup, Qt::A
     // Pixels get hinted text; a page gets the letters' outlines, so that a printed drawing
     // is paths only and the text of its sheet stays the sheet's own.
     const bool onPixels = painter.paintEngine()->type() == QPaintEngine::Raster;
-    layOut(font, markup, [&](const QFont& runFont, QPointF at, const QString& text) {
-        if (!onPixels) {
-            QPainterPath outline;
-            outline.addText(at + origin, runFont, text);
-            painter.fillPath(outline, Qt::black);
-            return;
-        }
-        painter.setFont(runFont);
-        painter.drawText(at + origin, text);
-    });
+    layOut(
+        font, markup,
+        [&](const QFont& runFont, QPointF at, const QString& text) {
+            if (!onPixels) {
+                QPainterPath outline;
+                outline.addText(at + origin, runFont, text);
+                painter.fillPath(outline, Qt::black);
+                return;
+            }
+            painter.setFont(runFont);
+            painter.drawText(at + origin, text);
+        },
+        [&](const QPainterPath& letter) { painter.fillPath(letter.translated(origin), Qt::black); });
     painter.restore();
     return ink.translated(origin + anchor);
 }

@@ -133,7 +133,7 @@ void drawSideView(QPainter& p) {
 const QPointF Centre(414, 112);
 constexpr double TipRadius = 68;
 constexpr double FluteBottomRadius = 46;
-constexpr double Relief = 7;           // drawn deeper than life
+constexpr double Relief = 9;           // drawn deeper than life
 constexpr double FluteRounding = 3.5;  // the round at the bottom of a flute
 constexpr double EndBoreRadius = 20;
 constexpr double KeywayHalfWidth = 4;
@@ -141,8 +141,9 @@ constexpr double EndKeywayDepth = 5;
 constexpr int Teeth = 10;
 constexpr double ToothStep = 360.0 / Teeth;
 constexpr double Land = 20;              // degrees of a tooth's relieved back
-constexpr double FirstRake = 104;        // the rake face of the top tooth
-constexpr double DimensionedFlute = 32;  // the rake face beside the flute depth
+constexpr double FirstRake = 104;         // the rake face of the top tooth
+constexpr double DimensionedFlute = 104;  // the rake face beside the flute depth, at the top
+constexpr double RelievedTooth = 68;      // the rake face of the tooth whose relief is shown
 
 // Radial and tangential directions at an angle.
 QPointF radial(double angle) {
@@ -200,29 +201,35 @@ void drawEndView(QPainter& p) {
     centreLines(p, Centre, TipRadius, 7);
 
     p.setFont(letteringFont());
-    // The relief: the tip circle carried on over the top tooth's back to where it ends.
-    const double backEnd = FirstRake - Land;
-    QPainterPath tipCircle;
+    // The relief at the upper right, clear of the centre lines: the tip circle carried
+    // on over the tooth's back to where it ends, the relief between them with its
+    // arrows outside, and K at the outer one.
+    const double backEnd = RelievedTooth - Land;
     const QRectF circle(Centre - QPointF(TipRadius, TipRadius),
                         QSizeF(2 * TipRadius, 2 * TipRadius));
-    tipCircle.arcMoveTo(circle, FirstRake);
-    tipCircle.arcTo(circle, FirstRake, -Land - 6);
+    QPainterPath tipCircle;
+    tipCircle.arcMoveTo(circle, RelievedTooth);
+    tipCircle.arcTo(circle, RelievedTooth, -Land - 6);
     p.setPen(thinPen());
     p.drawPath(tipCircle);
     const QLineF relief = dimensionLine(p, polar(Centre, TipRadius - Relief, backEnd),
                                         polar(Centre, TipRadius, backEnd), Arrows::Outside);
-    drawLabel(p, relief.p2() + QPointF(2, 0), QStringLiteral("K"), Qt::AlignLeft | Qt::AlignBottom);
+    drawLabel(p, relief.p2() + QPointF(1, -1), QStringLiteral("K"),
+              Qt::AlignLeft | Qt::AlignBottom);
 
-    // The flute depth, from the tip circle to the bottom of the flute beside a rake face.
+    // The flute depth at the top, from the tip circle to the bottom of the flute beside
+    // a rake face; its text on a shelf beyond the tip circle, off the dimension line.
     QPainterPath mouth;
     mouth.arcMoveTo(circle, DimensionedFlute - 2);
     mouth.arcTo(circle, DimensionedFlute - 2, Land - 2);
     p.setPen(thinPen());
     p.drawPath(mouth);
     const QPointF beside = tangential(DimensionedFlute) * FluteRounding;
-    linearDimension(p, Centre + radial(DimensionedFlute) * FluteBottomRadius + beside,
-                    Centre + radial(DimensionedFlute) * TipRadius + beside, 0,
-                    QStringLiteral("H_{к}"), {.at = 1.5});
+    const QPointF tipEnd = Centre + radial(DimensionedFlute) * TipRadius + beside;
+    linearDimension(p, Centre + radial(DimensionedFlute) * FluteBottomRadius + beside, tipEnd, 0,
+                    QString());
+    leader(p, tipEnd, Centre + radial(DimensionedFlute) * (TipRadius + 14) + beside,
+           QStringLiteral("H_{к}"), LeaderEnd::None);
 
     // The number of teeth, at a tooth of the lower right.
     leader(p, polar(Centre, TipRadius - Relief / 2, -58), QPointF(476, 192),

@@ -15,6 +15,11 @@ using namespace drafting;
 
 const QSize ProfileSize(245, 208);
 
+// The tips and roots are rounded about as the sheet's radii stand to the pitch, large
+// enough to be seen as rounds at the drawing's own size.
+constexpr double TipRounding = 10;
+constexpr double RootRounding = 8;
+
 double tanDegrees(double degrees) {
     return std::tan(degrees * M_PI / 180);
 }
@@ -114,8 +119,7 @@ void drawSection(QPainter& p, const Section& s) {
 // The angle of a flank from the upright through its pitch point, with the flank carried
 // on thinly past the tip. `sign` -1 for a left flank (leaning right), +1 for a right one.
 void flankAngle(QPainter& p, const Section& s, QPointF pitchPoint, double angle, double sign,
-                const QString& markup, QPointF labelAt, Qt::Alignment align) {
-    constexpr double radius = 54;
+                double radius, const QString& markup, QPointF labelAt, Qt::Alignment align) {
     const double flank = 90 + sign * angle;
     p.setPen(thinPen());
     p.drawLine(pitchPoint, pitchPoint - QPointF(0, radius + 6));
@@ -131,7 +135,7 @@ constexpr double NormalAngle = 20;
 Section normalSection() {
     const double pitch = 100;
     const double half = pitch / 4;
-    Section s{130, 98, 158, 186, 4, 5, {}};
+    Section s{130, 98, 158, 186, TipRounding, RootRounding, {}};
     for (double centre : {72.0, 172.0}) {
         s.teeth.push_back({centre - half, centre + half, NormalAngle, NormalAngle});
     }
@@ -146,22 +150,30 @@ void drawNormalSection(QPainter& p) {
     const QList<Corner> corners = s.profile();
 
     p.setFont(letteringFont());
-    linearDimension(p, {first.left, s.pitchY}, {second.left, s.pitchY}, s.pitchY - 46,
+    // The pitch and the thickness on the pitch line, chained on one line above the
+    // teeth, clear of the pitch line and of the hatching.
+    const double chainOffset = 76;
+    linearDimension(p, {first.left, s.pitchY}, {second.left, s.pitchY}, chainOffset,
                     QStringLiteral("P_{no}"));
-    linearDimension(p, {second.left, s.pitchY}, {second.right, s.pitchY}, 0,
-                    QStringLiteral("S_{no}"), {.cleared = true});
-    flankAngle(p, s, {first.left, s.pitchY}, NormalAngle, -1, QStringLiteral("20°"),
-               {first.left - 3, s.pitchY - 56}, Qt::AlignRight | Qt::AlignVCenter);
-    flankAngle(p, s, {second.right, s.pitchY}, NormalAngle, +1, QStringLiteral("20°"),
-               {second.right + 3, s.pitchY - 56}, Qt::AlignLeft | Qt::AlignVCenter);
+    linearDimension(p, {second.left, s.pitchY}, {second.right, s.pitchY}, chainOffset,
+                    QStringLiteral("S_{no}"));
+    // The flank angles over the tips, under the chain.
+    constexpr double angleRadius = 54;
+    flankAngle(p, s, {first.left, s.pitchY}, NormalAngle, -1, angleRadius, QStringLiteral("20°"),
+               {first.left - 3, s.pitchY - angleRadius - 2}, Qt::AlignRight | Qt::AlignVCenter);
+    flankAngle(p, s, {second.right, s.pitchY}, NormalAngle, +1, angleRadius,
+               QStringLiteral("20°"), {second.right + 3, s.pitchY - angleRadius - 2},
+               Qt::AlignLeft | Qt::AlignVCenter);
 
     projectedDimension(p, {s.tipLeft(first), s.tipY}, {first.left, s.pitchY}, 90, {18, 0},
                        QStringLiteral("h_{ao}"));
+    // The full height's text above the pitch line that crosses its dimension line.
     projectedDimension(p, {s.tipRight(second), s.tipY}, {s.rootRight(second) + 8, s.rootY}, 90,
-                       {229, 0}, QStringLiteral("h_{o}"));
+                       {229, 0}, QStringLiteral("h_{o}"), {.at = 0.27});
 
-    leader(p, roundingMiddle(corners, cornerAt(corners, {s.tipLeft(second), s.tipY})),
-           {128, s.tipY - 18}, QStringLiteral("ρ_{ao}"));
+    // Both radii in the gap between the teeth.
+    leader(p, roundingMiddle(corners, cornerAt(corners, {s.tipRight(first), s.tipY})),
+           {108, s.tipY - 11}, QStringLiteral("ρ_{ao}"));
     leader(p, roundingMiddle(corners, cornerAt(corners, {s.rootRight(first), s.rootY})),
            {114, s.pitchY - 18}, QStringLiteral("ρ_{fo}"));
 }
@@ -170,11 +182,12 @@ void drawNormalSection(QPainter& p) {
 // unequally.
 constexpr double LeftAxialAngle = 18;
 constexpr double RightAxialAngle = 22;
+constexpr double AxialAngleRadius = 54;
 
 Section axialSection() {
     const double pitch = 110;
     const double half = pitch / 4;
-    Section s{128, 98, 154, 182, 4, 5, {}};
+    Section s{128, 98, 154, 182, TipRounding, RootRounding, {}};
     for (double centre : {12.5, 122.5, 232.5}) {
         s.teeth.push_back({centre - half, centre + half, LeftAxialAngle, RightAxialAngle});
     }
@@ -190,9 +203,11 @@ void drawAxialSection(QPainter& p) {
     p.setFont(letteringFont());
     linearDimension(p, {tooth.left, s.pitchY}, {next.left, s.pitchY}, s.pitchY - 46,
                     QStringLiteral("P_{xo}"));
-    flankAngle(p, s, {tooth.left, s.pitchY}, LeftAxialAngle, -1, QStringLiteral("α_{xLo}"),
+    flankAngle(p, s, {tooth.left, s.pitchY}, LeftAxialAngle, -1, AxialAngleRadius,
+               QStringLiteral("α_{xLo}"),
                {tooth.left - 3, s.pitchY - 56}, Qt::AlignRight | Qt::AlignVCenter);
-    flankAngle(p, s, {tooth.right, s.pitchY}, RightAxialAngle, +1, QStringLiteral("α_{xRo}"),
+    flankAngle(p, s, {tooth.right, s.pitchY}, RightAxialAngle, +1, AxialAngleRadius,
+               QStringLiteral("α_{xRo}"),
                {tooth.right + 3, s.pitchY - 56}, Qt::AlignLeft | Qt::AlignVCenter);
 }
 

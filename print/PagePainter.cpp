@@ -2,8 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <optional>
 
 #include "drawings/Rendering.h"
+#include "print/Canvas.h"
 #include "print/Typefaces.h"
 
 namespace print {
@@ -21,12 +23,34 @@ QFont pageFont(const PageFont& font, const QPaintDevice& device) {
     return result;
 }
 
-void paintText(QPainter& painter, const PageText& text) {
-    painter.setFont(pageFont(text.font, *painter.device()));
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const QRectF cell(text.at, QSizeF(metrics.horizontalAdvance(text.text), metrics.height()));
+// The sheets place a Greek letter by the cell of the Symbol face, which is taller than
+// its stand-in's, over the blanks of a row label; it is set on the baseline of the row
+// whose cell holds the middle of its own.
+std::optional<double> rowBaseline(const Page& page, const PageText& greek,
+                                  const QPaintDevice& device) {
+    const QFontMetricsF metrics(pageFont(greek.font, device), &device);
+    const double middle = greek.at.y() + metrics.height() / 2;
+    for (const PageItem& item : page) {
+        const auto* row = std::get_if<PageText>(&item);
+        if (row == nullptr || row->font.face == GreekFace) continue;
+        const QFontMetricsF rowMetrics(pageFont(row->font, device), &device);
+        if (middle >= row->at.y() && middle < row->at.y() + rowMetrics.height()) {
+            return row->at.y() + rowMetrics.ascent();
+        }
+    }
+    return std::nullopt;
+}
+
+void paintText(QPainter& painter, const PageText& text, const Page& page) {
+    const QPaintDevice& device = *painter.device();
+    painter.setFont(pageFont(text.font, device));
+    const QFontMetricsF metrics(painter.font(), &device);
+    double baseline = text.at.y() + metrics.ascent();
+    if (text.font.face == GreekFace) baseline = rowBaseline(page, text, device).value_or(baseline);
+    const QRectF cell(QPointF(text.at.x(), baseline - metrics.ascent()),
+                      QSizeF(metrics.horizontalAdvance(text.text), metrics.height()));
     painter.fillRect(cell, Qt::white);
-    painter.drawText(QPointF(cell.left(), cell.top() + metrics.ascent()), text.text);
+    painter.drawText(QPointF(cell.left(), baseline), text.text);
 }
 
 }  // namespace
@@ -38,7 +62,7 @@ void paintPage(QPainter& painter, const Page& page) {
                   device.logicalDpiY() / PrinterPixelsPerInch);
     for (const PageItem& item : page) {
         if (const auto* text = std::get_if<PageText>(&item)) {
-            paintText(painter, *text);
+            paintText(painter, *text, page);
         } else {
             // Opaque as a picture is: the rectangle is white paper under the lines.
             const auto& drawing = std::get<PageDrawing>(item);

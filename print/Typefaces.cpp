@@ -7,19 +7,20 @@
 
 namespace print {
 
-const std::array<FaceStandIn, 4>& faceStandIns() {
-    static const std::array<FaceStandIn, 4> standIns{{
+const std::array<FaceStandIn, 3>& faceStandIns() {
+    static const std::array<FaceStandIn, 3> standIns{{
         {HeadingFace, QStringLiteral("Liberation Sans")},
         {ArialFace, QStringLiteral("Liberation Sans")},
         {RowFace, QStringLiteral("Liberation Mono")},
-        {GreekFace, QStringLiteral("Liberation Serif")},
     }};
     return standIns;
 }
 
 QString installedFace(const QString& face) {
-    // A real Symbol font keeps its Greek at Latin codes, useless for Unicode letters.
-    if (face != GreekFace && QFontDatabase::hasFamily(face)) return face;
+    // A real Symbol font keeps its Greek at Latin codes, useless for Unicode letters;
+    // the row face has Greek letters of its own, drawn like the row's.
+    if (face == GreekFace) return installedFace(RowFace);
+    if (QFontDatabase::hasFamily(face)) return face;
     for (const FaceStandIn& standIn : faceStandIns()) {
         if (standIn.face == face) return standIn.standIn;
     }

@@ -1,10 +1,13 @@
 #include "window/MessageBoxes.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 #include "print/ProgramTitle.h"
 #include "window/DesktopCentre.h"
+#include "window/Fonts.h"
 
 namespace {
 
@@ -28,6 +31,9 @@ class CentredBox : public QMessageBox {
 
 void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     CentredBox box(icon, caption, text, QMessageBox::Ok);
+    // In the face of the program's windows, with a plain "OK" as theirs are.
+    box.setFont(pixelFont(WindowFace, 11));
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

@@ -17,6 +17,7 @@ source "$(dirname "$0")/sheets.sh"
 readonly menu_caption="Расчет зуборезного инструмента"
 readonly tolerance_caption="Расчет червячных фрез "
 only_main_visible() { [[ $(visible_windows) == "$main" ]]; }
+at_origin() { [[ $(client_origin "$1") == "$2 $3" ]]; } # WINDOW X Y
 
 rm -rf "$out"
 screens=$out/screens
@@ -90,7 +91,7 @@ screenshot main-dimensions-window
 check "the main dimensions window is painted" painted "$dimensions" 514 519
 print_sheet main-dimensions "$dimensions" 375 118 110 25
 sheet_shows "Основные расчетные размеры фрезы" "Zo 16" "Dao, мм 86,65" "К 3" "Dmo, мм 83,25" \
-  "γ mo 0°41'" "Pzo, мм 21772" "Lр, мм 14" "Lб, мм 4" "L, мм 22" "do, мм 28" "d1, мм 71" "Нк, мм 7,1"
+  "γmo 0°41'" "Pzo, мм 21772" "Lр, мм 14" "Lб, мм 4" "L, мм 22" "do, мм 28" "d1, мм 71" "Нк, мм 7,1"
 sheet_has_no_image
 sheet_text_unchanged main-dimensions
 
@@ -106,6 +107,7 @@ sheet_shows "Размеры профиля зубьев в нормальном 
 sheet_has_no_image
 sheet_text_unchanged tooth-profile
 
+read -r first_x first_y < <(client_origin "$profile")
 click_box "$profile" 43 241 110 25 # << Назад
 check "<< Назад closes the tooth profile window" poll_until is_hidden "$profile"
 check "the main dimensions window is active again" poll_until is_active "$dimensions"
@@ -113,6 +115,8 @@ click_box "$dimensions" 375 221 110 25 # Далее >>
 # A window shown again may come with a new X window: it is known by being the new one.
 profile=$(new_active_window "$main" "$input" "$type_window" "$roughness" "$dimensions") || true
 check "\"Далее >>\" shows the tooth profile window again" window_is "$profile" "$menu_caption" 514x519
+check "the tooth profile window reappears where it first stood" \
+  poll_until at_origin "$profile" "$first_x" "$first_y"
 click_box "$profile" 200 241 110 25 # Отмена
 check "Отмена unwinds the chain to the main menu" poll_until is_active "$main"
 check "the main menu is the only window left after the chain cancel" poll_until only_main_visible

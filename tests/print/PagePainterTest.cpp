@@ -88,6 +88,43 @@ TEST_P(PagePainterByResolution, ADrawingsLinesLandOnItsPixelsAtAnyResolution) {
     }
 }
 
+// The lowest row of dark pixels in a rectangle given in printer pixels, in device pixels.
+int inkBottom(const QImage& image, const QRect& printerRect, int dpi) {
+    const QRect rect = onDevice(printerRect, dpi);
+    for (int y = rect.bottom(); y >= rect.top(); --y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) return y;
+        }
+    }
+    return -1;
+}
+
+// The sheets print a Greek letter over the blanks of a row label, 15 printer pixels
+// above the row at 18 points and 7 above it at 14 points. An α, which has no descender,
+// shows the baseline it stands on; so does an "m" of the row.
+TEST_P(PagePainterByResolution, AGreekLetterStandsOnTheBaselineOfItsRow) {
+    const int dpi = GetParam();
+    struct Case {
+        int points;
+        int rowY;
+        int greekY;
+    };
+    for (const Case& c : {Case{18, 720, 705}, Case{14, 670, 663}, Case{14, 1240, 1233}}) {
+        SCOPED_TRACE(c.rowY);
+        const int width = c.points * 120 / 72 * 6 / 10;  // a letter of the row face
+        const print::Page page{
+            print::PageText{{120, c.rowY - 30}, "4. Средний расчетный диаметр", Row12},
+            print::PageText{{120, c.rowY}, "5. Угол подъема витков фрезы   mmm", Row12},
+            print::PageText{{480, c.greekY}, "α", {print::GreekFace, c.points, false}},
+        };
+        const QImage image = renderPage(page, {700, 1300}, dpi);
+        const int greek = inkBottom(image, QRect(480, c.rowY - 30, width, 70), dpi);
+        const int row = inkBottom(image, QRect(516, c.rowY, 36, 40), dpi);
+        ASSERT_GT(row, 0);
+        EXPECT_LE(std::abs(greek - row), std::max(1, dpi / 200));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, PagePainterByResolution, ::testing::Values(120, 600));
 
 // Black paper under the drawing shows that its rectangle is painted white, as a picture's
@@ -128,6 +165,8 @@ TEST(Typefaces, EachSheetFaceHasAnInstalledFaceAndTheGreekOneHasTheGreekLetters)
         EXPECT_EQ(QFontInfo(QFont(installed)).family(), installed);
     }
     EXPECT_TRUE(QFontInfo(QFont(print::installedFace(print::RowFace))).fixedPitch());
+    // The Greek letters are drawn like the rows they stand in.
+    EXPECT_EQ(print::installedFace(print::GreekFace), print::installedFace(print::RowFace));
     const QFontMetrics greek(QFont(print::installedFace(print::GreekFace)));
     for (const QChar letter : QStringLiteral("γρα"))
         EXPECT_TRUE(greek.inFont(letter)) << int(letter.unicode());

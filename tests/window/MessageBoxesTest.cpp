@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "support/ModalAnswer.h"
 #include "support/MessageBoxRecorder.h"
+#include "window/Fonts.h"
 #include "window/MessageBoxes.h"
 
 namespace {
@@ -63,6 +65,12 @@ TEST(MessageBoxes, ShowTheirCaptionIconTextAndOneOkCentred) {
                             EXPECT_EQ(box->text(), look.text) << look.name;
                             ASSERT_EQ(box->buttons().size(), 1) << look.name;
                             EXPECT_EQ(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+                            EXPECT_TRUE(box->buttons().front()->icon().isNull()) << look.name;
+                            for (const QWidget* part : box->findChildren<QWidget*>()) {
+                                EXPECT_EQ(QFontInfo(part->font()).family(),
+                                          QFontInfo(pixelFont(WindowFace, 11)).family())
+                                    << look.name << " " << part->metaObject()->className();
+                            }
                             EXPECT_LE((box->frameGeometry().center() - centre).manhattanLength(), 2)
                                 << look.name;
                             box->buttons().front()->click();

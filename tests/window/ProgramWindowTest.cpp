@@ -31,6 +31,26 @@ TEST_F(ProgramWindowTest, IsCentredOnTheDesktopEachTimeItIsShown) {
     }
 }
 
+// A window manager tells a window's frame only once it has shown the window; the main
+// menu, shown first, has told it by the time a step window appears.
+TEST_F(ProgramWindowTest, ReappearsWhereItFirstStoodCentred) {
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    auto shownFrame = [&] {
+        form3.showWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form3));
+        QTest::qWait(100);  // the window manager may move a window after mapping it
+        return form3.frameGeometry();
+    };
+    menu.showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QTest::qWait(100);
+
+    const QRect first = shownFrame();
+    EXPECT_LE((first.center() - centre).manhattanLength(), 2);
+    form3.closeWindow();
+    EXPECT_EQ(shownFrame(), first);
+}
+
 struct CloseWay {
     const char* name;
     void (*close)(ProgramWindow&);

@@ -10,6 +10,7 @@
 #include "ui/common/ChainCancel.h"
 #include "window/Controls.h"
 #include "ui/common/PictureControls.h"
+#include "ui/common/DegreeMark.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ TForm4::TForm4(Program& program, QWidget* parent)
     addLabel(this, "Label5", 129, 8, QStringLiteral("Расчетные размеры фрезы :"),
              pixelFont(WindowFace, 16, true));
     createRows();
-    // The small "o" in the gap after the degrees of the lead angle stands for the degree sign.
-    addLabel(this, "Label13", 327, 114, QStringLiteral("o"), pixelFont(WindowFace, 3), Navy);
+    addDegreeMark(this, "Label13", 327, 114, QStringLiteral("o"));
     addBevel(this, "Bevel1", QRect(4, 289, 507, 227));
     Image1 = new DrawingPicture(this, "Image1", QRect(7, 293, 500, 220),
                                 drawings::registeredDrawing(QStringLiteral("hob")));

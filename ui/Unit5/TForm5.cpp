@@ -10,6 +10,7 @@
 #include "ui/common/ChainCancel.h"
 #include "window/Controls.h"
 #include "ui/common/PictureControls.h"
+#include "ui/common/DegreeMark.h"
 
 namespace {
 
@@ -20,10 +21,9 @@ RowLook sectionLook(int captionX, int valueX) {
     return {captionX, valueX, rowFont, Qt::black, rowFont, Navy, true};
 }
 
-// A small "о" after the two-digit degrees of a flank angle stands for the degree sign.
+// The degree mark after the two-digit degrees of a flank angle.
 void addDegreeSign(QWidget* parent, const char* name, int y) {
-    QLabel* sign =
-        addLabel(parent, name, 481, y, QStringLiteral("о"), pixelFont(WindowFace, 3), Navy);
+    QLabel* sign = addDegreeMark(parent, name, 481, y, QStringLiteral("о"));
     sign->resize(6, sign->height());
 }
 

@@ -1,0 +1,65 @@
+// The lettering of the drawings, looked at where it is small.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "drafting/Lettering.h"
+
+namespace {
+
+// A label drawn at the drawings' size, black on white.
+QImage lettered(const QString& markup) {
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(drafting::letteringFont());
+    drafting::drawLabel(painter, {30, 15}, markup);
+    return image;
+}
+
+bool dark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+// How much of the ink's width the topmost row of dark pixels covers, in the columns
+// from `left` on.
+double topRowShare(const QImage& image, int left) {
+    int top = -1;
+    int inkLeft = image.width();
+    int inkRight = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = left; x < image.width(); ++x) {
+            if (!dark(image, x, y)) continue;
+            if (top < 0) top = y;
+            inkLeft = std::min(inkLeft, x);
+            inkRight = std::max(inkRight, x);
+        }
+    }
+    if (top < 0) return 0;
+    int row = 0;
+    for (int x = inkLeft; x <= inkRight; ++x) row += dark(image, x, top);
+    return double(row) / (inkRight - inkLeft + 1);
+}
+
+// A subscript б in the faces has the round shoulder of a 6 at this size; the drawings'
+// б carries a flat flag across its whole width, and a 6 does not.
+TEST(Lettering, ASubscriptBeHasAFlatFlagThatASixLacks) {
+    const QImage be = lettered(QStringLiteral("L_{б}"));
+    const QImage six = lettered(QStringLiteral("L_{6}"));
+    // Right of the L, whose top is a single stem.
+    const int subscript = 30;
+    EXPECT_GE(topRowShare(be, subscript), 0.7);
+    EXPECT_LT(topRowShare(six, subscript), 0.7);
+}
+
+TEST(Lettering, TheInkBoxHoldsTheDrawnLetter) {
+    const QFont font = drafting::letteringFont();
+    const QRectF withBe = drafting::labelBox(font, QStringLiteral("L_{б}"));
+    const QRectF alone = drafting::labelBox(font, QStringLiteral("L"));
+    EXPECT_GT(withBe.width(), alone.width() + 4);
+    EXPECT_GT(withBe.bottom(), alone.bottom());  // the subscript hangs below the L
+}
+
+}  // namespace
