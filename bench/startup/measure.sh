@@ -49,8 +49,12 @@ done
 [[ -s $work/display ]] || { echo "Xvfb gave no display number" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
 
+# On a shared machine a start now and then fails to reach the server; such a start is tried
+# again, up to three times, and recorded only once it succeeds.
 measure() {
-  "$clock" "$1" 2>>"$work/errors.log" && return
+  for _ in 1 2 3; do
+    "$clock" "$1" 2>>"$work/errors.log" && return
+  done
   cat "$work/errors.log" >&2
   kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb ended: $(cat "$work/xvfb.log")" >&2
   exit 1
@@ -92,7 +96,10 @@ report() {  # title, column, unit, number format, goal or "-"
   printf '\n'
 }
 
-printf '%s against %s\n' "$program" "$baseline"
+printf '%s against %s' "$program" "$baseline"
+retried=$(grep -c "^bench_map_clock:" "$work/errors.log" || true)
+((retried == 0)) || printf ' (%d starts tried again)' "$retried"
+printf '\n'
 # The clock's columns: ms to the map, ms to the first frame, peak kB at each.
 report "Start-up to the main window's map" 1 ms %.1f "$goal"
 report "Start-up to the main window's first frame" 2 ms %.1f "$goal"
