@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of the program against a bare Qt program with one window of the main menu's size
 # (bench_bare_window): the milliseconds from exec to the main window's map on the X server
-# and to its first painted frame, and the peak resident memory at those two moments.
+# and to its first painted frame, the peak resident memory at those two moments, and the
+# processor time used by the map (which a busy machine disturbs far less; by the first frame
+# the program is already making its other windows, so that moment is left out).
 # The two start in rounds on a private Xvfb, one after the other, the first of the round
 # alternating, so that a machine that slows down or speeds up weighs on both alike. Each
 # figure is given as the ratio program / baseline of every round, summed up by its median and
@@ -72,7 +74,7 @@ for round in $(seq "$rounds"); do
     measure "$program" >>"$work/program"
   fi
 done
-# One line per round: the program's four figures, then the baseline's.
+# One line per round: the program's six figures, then the baseline's.
 paste -d' ' "$work/program" "$work/baseline" >"$work/rounds"
 
 # The numbers on standard input: median, first and third quartile, minimum and maximum,
@@ -87,8 +89,8 @@ summary() {
 report() {  # title, column, unit, number format, goal or "-"
   local column=$2 pm bm rm rq1 rq3 rlo rhi
   read -r pm _ < <(awk -v c="$column" '{ print $c }' "$work/rounds" | summary "$4")
-  read -r bm _ < <(awk -v c=$((column + 4)) '{ print $c }' "$work/rounds" | summary "$4")
-  read -r rm rq1 rq3 rlo rhi < <(awk -v c="$column" '{ print $c / $(c + 4) }' "$work/rounds" | summary %.3f)
+  read -r bm _ < <(awk -v c=$((column + 6)) '{ print $c }' "$work/rounds" | summary "$4")
+  read -r rm rq1 rq3 rlo rhi < <(awk -v c="$column" '{ print $c / $(c + 6) }' "$work/rounds" | summary %.3f)
   printf '%s (%d rounds)\n' "$1" "$rounds"
   printf '  medians            %s %s against %s %s\n' "$pm" "$3" "$bm" "$3"
   printf '  ratio per round    median %s  interquartile %s-%s  range %s-%s' "$rm" "$rq1" "$rq3" "$rlo" "$rhi"
@@ -100,11 +102,13 @@ printf '%s against %s' "$program" "$baseline"
 retried=$(grep -c "^bench_map_clock:" "$work/errors.log" || true)
 ((retried == 0)) || printf ' (%d starts tried again)' "$retried"
 printf '\n'
-# The clock's columns: ms to the map, ms to the first frame, peak kB at each.
+# The clock's columns: ms to the map, ms to the first frame, peak kB at each, processor ms
+# used by each.
 report "Start-up to the main window's map" 1 ms %.1f "$goal"
 report "Start-up to the main window's first frame" 2 ms %.1f "$goal"
 report "Peak resident memory at the map" 3 kB %.0f -
 report "Peak resident memory at the first frame" 4 kB %.0f "$goal"
+report "Processor time used by the map" 5 ms %.1f -
 
 # The windows in the order the program creates them; the first one also pays for Qt's set-up
 # on first use (fonts, style).
