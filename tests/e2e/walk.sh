@@ -45,6 +45,18 @@ if check "and B5 then ends that program" poll_until program_ended; then
   check "with status 0" test $? -eq 0
 fi
 
+# The window manager's close (openbox's Alt+F4) as soon as the new main menu has the focus
+# ends the program, however far its start-up has come.
+start_program "$program" "$out/early-close.log"
+early=$(first_mapped_window) || true
+poll_until is_active "$early"
+xdotool key alt+F4
+if check "the window manager's close of a main menu just shown ends the program" \
+  poll_until program_ended; then
+  wait "$app_pid"
+  check "with status 0" test $? -eq 0
+fi
+
 start_program "$program" "$out/program.log"
 main=$(new_active_window) || true
 require "the main menu is the active window" window_is "$main" "$menu_caption" 406x316
