@@ -3,7 +3,14 @@
 #include "window/Program.h"
 
 ProgramWindows::ProgramWindows(Program& program)
-    : form1(program),
+    : ProgramWindows(program, nullptr, std::make_unique<TForm1>(program)) {}
+
+ProgramWindows::ProgramWindows(Program& program, TForm1& mainMenu)
+    : ProgramWindows(program, &mainMenu, nullptr) {}
+
+ProgramWindows::ProgramWindows(Program& program, TForm1* mainMenu, std::unique_ptr<TForm1> ownMenu)
+    : ownMenu_(std::move(ownMenu)),
+      form1(mainMenu != nullptr ? *mainMenu : *ownMenu_),
       form2(program),
       form3(program),
       form4(program),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/TForm1.h"
 #include "app/TForm6.h"
 #include "ui/Unit2/TForm2.h"
@@ -11,12 +13,21 @@
 
 struct Program;
 
-// All windows of the program, created in this order at start-up and destroyed with it;
-// the constructor wires which window opens which.
+// All windows of the program, created in this order and destroyed with it; the
+// constructor wires which window opens which.
 struct ProgramWindows {
+    // Every window at once, the main menu first.
     explicit ProgramWindows(Program& program);
+    // The other windows, behind a main menu that exists already (and outlives them).
+    ProgramWindows(Program& program, TForm1& mainMenu);
 
-    TForm1 form1;  // the main window
+  private:
+    ProgramWindows(Program& program, TForm1* mainMenu, std::unique_ptr<TForm1> ownMenu);
+
+    std::unique_ptr<TForm1> ownMenu_;  // with the first constructor only
+
+  public:
+    TForm1& form1;  // the main window
     TForm2 form2;
     TForm3 form3;
     TForm4 form4;

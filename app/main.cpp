@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <exception>
 #include <memory>
-#include <optional>
 
 #include "window/Fonts.h"
 #include "window/MessageBoxes.h"
 #include "window/Program.h"
 #include "app/ProgramWindows.h"
+#include "app/StartUp.h"
 #include "window/X11Colormaps.h"
 #include "print/PrinterCanvas.h"
 #include "print/ProgramTitle.h"
@@ -21,18 +21,22 @@ int main(int argc, char** argv) {
 
     Program program;
     program.printer = std::make_unique<print::PrinterCanvas>();
-    // A window that cannot be built (a damaged drawing) is a start-up error the user
-    // sees, not a crash.
-    std::optional<ProgramWindows> created;
+    // The main menu is shown first and the other windows are made behind it. A window that
+    // cannot be built (a damaged drawing) is a start-up error the user sees, not a crash.
+    TForm1 menu(program);
+    bool ended = false;
+    QObject::connect(&menu, &TForm1::programEnded, &application, [&ended] {
+        ended = true;
+        QApplication::quit();
+    });
+    std::unique_ptr<ProgramWindows> windows;
     try {
-        created.emplace(program);
+        windows = startBehindMainMenu(program, menu);
     } catch (const std::exception& error) {
         showError(QString::fromUtf8(error.what()));
         return 1;
     }
-    ProgramWindows& windows = *created;
-    QObject::connect(&windows.form1, &TForm1::programEnded, &application, &QApplication::quit);
-
-    windows.form1.showWindow();
+    // Closed before the program's own loop ran, the menu has nobody left to end it.
+    if (ended) return 0;
     return application.exec();
 }

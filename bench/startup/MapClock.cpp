@@ -1,7 +1,9 @@
 // Starts a program on the X server of $DISPLAY and prints, on one line, the milliseconds from
 // just before its exec to the MapNotify of its first top-level window and to the first frame
-// painted in that window, and its peak resident memory (VmHWM, kB) read at each of the two
-// moments. The program is killed afterwards.
+// painted in that window, its peak resident memory (VmHWM, kB) read at each of the two
+// moments, and the processor time it has used by each of them (all its threads, ms). The
+// processor time hardly depends on what else the machine runs; the clock times do. The
+// program is killed afterwards.
 //
 //   bench_map_clock <program> [arguments...]
 //
@@ -66,6 +68,13 @@ long peakResidentKb(pid_t pid) {
         if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     fail("no VmHWM for process " + std::to_string(pid));
+}
+
+// The processor time the process has used so far, in milliseconds.
+double processorMs(clockid_t processorClock) {
+    timespec used{};
+    if (clock_gettime(processorClock, &used) != 0) fail("cannot read the program's processor time");
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 void stop(pid_t pid) {
@@ -161,16 +170,21 @@ int main(int argc, char** argv) {
 
     const auto started = Clock::now();
     const pid_t pid = start(argv + 1);
+    clockid_t processorClock{};
+    if (clock_getcpuclockid(pid, &processorClock) != 0) fail("no processor clock for the program");
     const Mapped mapped = awaitMap(connection, pid, pidAtom, started);
     const long peakAtMapKb = peakResidentKb(pid);
+    const double processorAtMapMs = processorMs(processorClock);
     const auto painted = awaitFirstFrame(connection, pid, mapped.window, started);
     const long peakAtFrameKb = peakResidentKb(pid);
+    const double processorAtFrameMs = processorMs(processorClock);
     stop(pid);
     xcb_disconnect(connection);
 
     const auto ms = [&](Clock::time_point at) {
         return std::chrono::duration<double, std::milli>(at - started).count();
     };
-    std::printf("%.1f %.1f %ld %ld\n", ms(mapped.at), ms(painted), peakAtMapKb, peakAtFrameKb);
+    std::printf("%.1f %.1f %ld %ld %.2f %.2f\n", ms(mapped.at), ms(painted), peakAtMapKb,
+                peakAtFrameKb, processorAtMapMs, processorAtFrameMs);
     return 0;
 }

@@ -1,7 +1,8 @@
-// What each window of the program costs to create at start-up: the windows are created one
-// by one in the program's order in a fresh process, and the milliseconds of each are printed
-// on one line, in that order. The first window also pays for what Qt sets up on first use
-// (fonts, style). measure.sh runs it a number of times and gives the median of each.
+// What each window of the program costs to create: the main menu before its first frame, the
+// others right after it. The windows are created one by one in the program's order in a fresh
+// process, and the milliseconds of each are printed on one line, in that order. The first
+// window also pays for what Qt sets up on first use (fonts, style). measure.sh runs it a
+// number of times and gives the median of each.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>

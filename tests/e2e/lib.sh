@@ -103,6 +103,17 @@ new_active_window() { # KNOWN_ID...
   return 1
 }
 
+# Waits, without a pause between looks, for the program's first visible window and prints
+# its id: what follows comes the instant the window is mapped.
+first_mapped_window() {
+  local deadline=$((SECONDS + wait_limit)) window
+  while ((SECONDS < deadline)); do
+    window=$(visible_windows | head -n1)
+    [[ -n $window ]] && echo "$window" && return 0
+  done
+  return 1
+}
+
 window_name() { xdotool getwindowname "$1" 2>/dev/null; }
 window_size() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
 # A window with the caption and the client size the layout gives it.

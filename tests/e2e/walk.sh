@@ -28,6 +28,36 @@ trap 'stop_session; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
 
 require "X server and openbox started" start_x "$work"
+
+# --- start-up: the main menu comes first, the other windows are made behind it ------------
+# A click sent the instant the main menu is mapped waits until every window exists and is
+# then handled by the complete program.
+start_program "$program" "$out/early-click.log"
+early=$(first_mapped_window) || true
+click_box "$early" 54 115 300 25 # B1
+early_input=$(new_active_window "$early") || true
+check "a click at B1 the instant the main menu is mapped opens the input window" \
+  window_is "$early_input" "$menu_caption" 438x405
+click_box "$early_input" 294 349 110 25 # Отмена
+poll_until is_active "$early"
+click_box "$early" 54 255 300 25 # B5
+if check "and B5 then ends that program" poll_until program_ended; then
+  wait "$app_pid"
+  check "with status 0" test $? -eq 0
+fi
+
+# The window manager's close (openbox's Alt+F4) as soon as the new main menu has the focus
+# ends the program, however far its start-up has come.
+start_program "$program" "$out/early-close.log"
+early=$(first_mapped_window) || true
+poll_until is_active "$early"
+xdotool key alt+F4
+if check "the window manager's close of a main menu just shown ends the program" \
+  poll_until program_ended; then
+  wait "$app_pid"
+  check "with status 0" test $? -eq 0
+fi
+
 start_program "$program" "$out/program.log"
 main=$(new_active_window) || true
 require "the main menu is the active window" window_is "$main" "$menu_caption" 406x316

@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "app/StartUp.h"
+
 ConfirmedInputs inputsOf(const design::HobDesign& record) {
     return {record.Degree, record.Module, record.Zk, record.WheelMaterial, record.HeightFactor};
 }
 
-Session::Session() {
+Session::Session() : started_(startBehindMainMenu(program, menu_)), windows(*started_) {
     program.printer = std::make_unique<print::RecordingCanvas>();
     QObject::connect(&windows.form2, &TForm2::inputConfirmed, &windows.form2, [this] {
         confirmed = inputsOf(program.design);
@@ -16,7 +18,6 @@ Session::Session() {
                      [this] { typeStored = true; });
     QObject::connect(&windows.form1, &TForm1::programEnded, &windows.form1,
                      [this] { ended = true; });
-    windows.form1.showWindow();
 }
 
 print::RecordingCanvas& Session::canvas() {

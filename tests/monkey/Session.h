@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,9 @@ struct ConfirmedInputs {
 
 ConfirmedInputs inputsOf(const design::HobDesign& record);
 
-// One run of the program as main() starts it, printing to a recording canvas, with
-// what the monkey remembers of the run.
+// One run of the program as main() starts it (the main menu shown first, the other
+// windows made behind it), printing to a recording canvas, with what the monkey
+// remembers of the run.
 class Session {
   public:
     Session();
@@ -32,7 +34,13 @@ class Session {
     Session& operator=(const Session&) = delete;
 
     Program program;
-    ProgramWindows windows{program};
+
+  private:
+    TForm1 menu_{program};
+    std::unique_ptr<ProgramWindows> started_;
+
+  public:
+    ProgramWindows& windows;
 
     print::RecordingCanvas& canvas();
     // The windows of the program that the user can reach, the main menu first.
