@@ -71,7 +71,7 @@ double TangentLength(const std::vector<Corner>& corners, std::size_t k) {
 }
 
 std::string Millimetres(double value) {
-    return numtext::GeneralFormat(value) + " мм";
+    return numtext::SheetNumberFormat(value, 3) + " мм";
 }
 
 // Why the roundings do not fit on a stretch `available` long, or nothing when they do.

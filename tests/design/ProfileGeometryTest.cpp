@@ -153,7 +153,7 @@ TEST(ProfileOutlineProblems, AreClearMessages) {
          },
          "Боковые стороны впадины сходятся выше её дна"},
         {"thicker than the pitch", [](HobDesign& d) { d.Sn0 = 4; },
-         "Размеры профиля зуба не образуют зуба: шаг 3,14159265358979 мм, толщина 4 мм"},
+         "Размеры профиля зуба не образуют зуба: шаг 3,141 мм, толщина 4 мм"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
