@@ -10,7 +10,8 @@ namespace {
 
 // What a straight stretch of the sharp outline is; the rounding of its two corners has to
 // fit on it.
-enum class Stretch { TipFlat, RootFlat, Flank, Body };
+// The half spaces at the ends are measured doubled, as the spaces they are halves of.
+enum class Stretch { TipFlat, RootFlat, HalfRootFlat, Flank, Body };
 
 // A corner of the sharp outline, rounded with `radius` (0: left sharp), and the stretch
 // that leaves it for the next corner.
@@ -37,7 +38,7 @@ std::vector<Corner> SharpCorners(const SectionTooth& t, int teeth, double left, 
     const double rightRun = std::tan(t.rightAngle);
     const double base = -t.rootHeight - (t.addendum + t.rootHeight);
     std::vector<Corner> corners;
-    corners.push_back({{left, -t.rootHeight}, 0.0, Stretch::RootFlat});
+    corners.push_back({{left, -t.rootHeight}, 0.0, Stretch::HalfRootFlat});
     for (int i = 0; i < teeth; ++i) {
         const double middle = (i - teeth / 2) * t.pitch;
         const double leftFlank = middle - t.thickness / 2;
@@ -50,7 +51,7 @@ std::vector<Corner> SharpCorners(const SectionTooth& t, int teeth, double left, 
             {{rightFlank - t.addendum * rightRun, t.addendum}, t.tipRadius, Stretch::Flank});
         corners.push_back({{rightFlank + t.rootHeight * rightRun, -t.rootHeight},
                            t.rootRadius,
-                           Stretch::RootFlat});
+                           i + 1 < teeth ? Stretch::RootFlat : Stretch::HalfRootFlat});
     }
     corners.push_back({{right, -t.rootHeight}, 0.0, Stretch::Body});
     corners.push_back({{right, base}, 0.0, Stretch::Body});
@@ -79,13 +80,14 @@ std::string FitProblem(const SectionTooth& t, Stretch stretch, double available,
     if (needed <= available) return {};
     if (available < 0 && stretch == Stretch::TipFlat)
         return "Боковые стороны зуба сходятся ниже его вершины";
-    if (available < 0 && stretch == Stretch::RootFlat)
-        return "Боковые стороны впадины сходятся выше её дна";
+    const bool rootFlat = stretch == Stretch::RootFlat || stretch == Stretch::HalfRootFlat;
+    if (available < 0 && rootFlat) return "Боковые стороны впадины сходятся выше её дна";
     switch (stretch) {
         case Stretch::TipFlat:
             return "Радиус закругления головки " + Millimetres(t.tipRadius) +
                    " не помещается на вершине зуба шириной " + Millimetres(available);
         case Stretch::RootFlat:
+        case Stretch::HalfRootFlat:
             return "Радиус закругления ножки " + Millimetres(t.rootRadius) +
                    " не помещается во впадине шириной " + Millimetres(available);
         case Stretch::Flank:
@@ -183,11 +185,12 @@ ProfileOutline BuildProfileOutline(const SectionTooth& tooth, int teeth) {
         const Corner& from = corners[k];
         const Corner& to = corners[(k + 1) % n];
         // A flat has to run to the right: crossed flanks give a negative width.
-        const bool flat = from.next == Stretch::TipFlat || from.next == Stretch::RootFlat;
+        const bool flat = from.next != Stretch::Flank && from.next != Stretch::Body;
         const double available =
             flat ? to.at.x - from.at.x : std::hypot(to.at.x - from.at.x, to.at.y - from.at.y);
-        outline.problem =
-            FitProblem(tooth, from.next, available, tangents[k] + tangents[(k + 1) % n]);
+        const double needed = tangents[k] + tangents[(k + 1) % n];
+        const double times = from.next == Stretch::HalfRootFlat ? 2 : 1;
+        outline.problem = FitProblem(tooth, from.next, times * available, times * needed);
         if (!outline.built()) return outline;
     }
 
