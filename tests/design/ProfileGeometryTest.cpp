@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "HobInputs.h"
 #include "ProfileMeasures.h"
-#include "design/ProfileGeometry.h"
-#include "design/ToothProfile.h"
+#include "ProfiledDesign.h"
 
 using design::BuildProfileOutline;
 using design::HobDesign;
@@ -22,7 +21,6 @@ using design::ProfileSection;
 namespace {
 
 constexpr double Tolerance = 1e-9;
-constexpr double Pi = 3.14159265358979323846;
 
 struct DesignCase {
     const char* name;
@@ -40,21 +38,15 @@ struct Expected {
 
 Expected ExpectedOf(const HobDesign& d, ProfileSection section) {
     if (section == ProfileSection::Normal) return {d.Pn0, d.Sn0, d.AlphaN0, d.AlphaN0};
-    return {d.Px0, d.Sn0 / std::cos(d.GammaM0 * Pi / 180), d.AlphaL0 * Pi / 180,
-            d.AlphaR0 * Pi / 180};
-}
-
-HobDesign WithToothProfile(const HobInput& input) {
-    HobDesign d = WithMainDimensions(input);
-    design::CalculateToothProfile(d);
-    return d;
+    return {d.Px0, d.Sn0 / std::cos(d.GammaM0 * std::numbers::pi / 180),
+            d.AlphaL0 * std::numbers::pi / 180, d.AlphaR0 * std::numbers::pi / 180};
 }
 
 class ProfileOutlineOfDesign : public testing::TestWithParam<DesignCase> {};
 
 // Every measured figure of both sections, for one, three, four and twenty teeth.
 TEST_P(ProfileOutlineOfDesign, MeasuresAsTheRecordSays) {
-    const HobDesign d = WithToothProfile(GetParam().input);
+    const HobDesign d = WithProfile(GetParam().input);
     for (ProfileSection section : {ProfileSection::Normal, ProfileSection::Axial}) {
         const Expected e = ExpectedOf(d, section);
         for (int teeth : {1, 3, 4, 20}) {
@@ -112,17 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // In the axial section a right-hand hob leans its right flank more, as the window shows.
 TEST(ProfileOutlineFlanks, TheRightFlankOfARightHandHobIsTheSteeperOne) {
-    const HobDesign d = WithToothProfile({1, 1, 17, 1, 10, Ground, RightHand});
+    const HobDesign d = WithProfile({1, 1, 17, 1, 10, Ground, RightHand});
     const OutlineMeasures m =
         Measure(BuildProfileOutline(d, ProfileSection::Axial, 1), d.Ha0, d.Hf0);
     ASSERT_EQ(m.teeth.size(), 1u);
     EXPECT_GT(m.teeth[0].rightAngle, m.teeth[0].leftAngle);
-    EXPECT_NEAR(m.teeth[0].rightAngle * 180 / Pi, 20.0328086197848, 1e-9);
+    EXPECT_NEAR(m.teeth[0].rightAngle * 180 / std::numbers::pi, 20.0328086197848, 1e-9);
 }
 
 // Radii that do not fit, and records without a profile, are said, not drawn.
 TEST(ProfileOutlineProblems, AreClearMessages) {
-    const HobDesign computed = WithToothProfile({1, 1, 17, 1, 10, Ground, RightHand});
+    const HobDesign computed = WithProfile({1, 1, 17, 1, 10, Ground, RightHand});
     struct Case {
         const char* name;
         void (*spoil)(HobDesign&);
@@ -176,8 +168,7 @@ TEST(ProfileOutlineRange, EveryAdmissibleDesignGivesAnOutline) {
             for (double height : {1.0, 0.8})
                 for (int relief : {9, 12})
                     for (int hand : {RightHand, LeftHand}) {
-                        HobDesign d =
-                            WithToothProfile({type, module, 17, height, relief, Ground, hand});
+                        HobDesign d = WithProfile({type, module, 17, height, relief, Ground, hand});
                         if (d.Z0 == 0 || d.K == 0) continue;  // a type not made in this module
                         for (ProfileSection section :
                              {ProfileSection::Normal, ProfileSection::Axial}) {

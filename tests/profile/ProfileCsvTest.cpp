@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../design/HobInputs.h"
 #include "../design/ProfileMeasures.h"
-#include "design/ProfileGeometry.h"
-#include "design/ToothProfile.h"
+#include "../design/ProfiledDesign.h"
 #include "profile/ProfileCsv.h"
 
 using design::HobDesign;
@@ -44,12 +42,6 @@ Table Parse(const std::string& csv) {
     return table;
 }
 
-HobDesign Designed(const HobInput& input) {
-    HobDesign d = WithMainDimensions(input);
-    design::CalculateToothProfile(d);
-    return d;
-}
-
 // A comma as the decimal mark of every stream, as a Russian desktop has it.
 struct CommaDecimals : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
@@ -62,10 +54,9 @@ TEST(ProfileCsv, EveryPointAndChordLiesOnTheOutline) {
                                 {2, 4, 40, 1, 9, Unground, LeftHand},
                                 {3, 25, 150, 0.8, 12, Ground, RightHand}};
     for (const HobInput& input : designs) {
-        const HobDesign d = Designed(input);
+        const HobDesign d = WithProfile(input);
         for (ProfileSection section : {ProfileSection::Normal, ProfileSection::Axial}) {
-            SCOPED_TRACE(testing::Message()
-                         << "module " << input.module << ", section " << static_cast<int>(section));
+            SCOPED_TRACE(testing::Message() << "module " << input.module << ", " << section);
             const ProfileOutline outline = design::BuildProfileOutline(d, section, 3);
             const Table table = Parse(profile::ProfileCsv(outline, section));
             ASSERT_GT(table.points.size(), outline.pieces.size());
@@ -91,7 +82,7 @@ TEST(ProfileCsv, EveryPointAndChordLiesOnTheOutline) {
 }
 
 TEST(ProfileCsv, HeaderNamesTheColumnsAndTheSection) {
-    const HobDesign d = Designed({1, 1, 17, 1, 10, Ground, RightHand});
+    const HobDesign d = WithProfile({1, 1, 17, 1, 10, Ground, RightHand});
     const std::string normal = profile::ProfileCsv(
         design::BuildProfileOutline(d, ProfileSection::Normal, 1), ProfileSection::Normal);
     const std::string axial = profile::ProfileCsv(
@@ -104,7 +95,7 @@ TEST(ProfileCsv, HeaderNamesTheColumnsAndTheSection) {
 
 // Every point of the outline, arcs divided, with a tolerance above the radius or below.
 TEST(ProfileOutlinePoints, DivideArcsByTheTolerance) {
-    const HobDesign d = Designed({1, 10, 30, 1, 11, Unground, RightHand});
+    const HobDesign d = WithProfile({1, 10, 30, 1, 11, Unground, RightHand});
     const ProfileOutline outline = design::BuildProfileOutline(d, ProfileSection::Normal, 1);
     const std::size_t coarse = profile::OutlinePoints(outline, 100).size();
     EXPECT_EQ(coarse, outline.pieces.size() + 1);  // each piece's start and the closing point

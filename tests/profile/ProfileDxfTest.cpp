@@ -3,38 +3,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
-#include "../design/HobInputs.h"
+#include "../design/ProfiledDesign.h"
 #include "DxfReadBack.h"
 #include "ScratchFolder.h"
-#include "design/ProfileGeometry.h"
-#include "design/ToothProfile.h"
 #include "profile/ProfileDxf.h"
 #include "profile/ProfileFile.h"
 
 using design::HobDesign;
 using design::OutlinePiece;
-using design::ProfileOutline;
 using design::ProfilePoint;
 using design::ProfileSection;
 
 namespace {
 
 constexpr double Tolerance = 1e-9;
-constexpr double Pi = 3.14159265358979323846;
 
 HobDesign Designed(const HobInput& input) {
-    HobDesign d = WithMainDimensions(input);
+    HobDesign d = WithProfile(input);
     d.HobClass = " A";
-    design::CalculateToothProfile(d);
     return d;
 }
 
 ProfilePoint OnCircle(const DL_ArcData& arc, double degrees) {
-    return {arc.cx + arc.radius * std::cos(degrees * Pi / 180),
-            arc.cy + arc.radius * std::sin(degrees * Pi / 180)};
+    return {arc.cx + arc.radius * std::cos(degrees * std::numbers::pi / 180),
+            arc.cy + arc.radius * std::sin(degrees * std::numbers::pi / 180)};
 }
 
 void ExpectAt(ProfilePoint read, ProfilePoint written) {
@@ -49,9 +45,8 @@ TEST(ProfileDxf, ReadsBackAsTheOutline) {
     for (const HobInput& input : designs) {
         const HobDesign d = Designed(input);
         for (ProfileSection section : {ProfileSection::Normal, ProfileSection::Axial}) {
-            SCOPED_TRACE(testing::Message()
-                         << "module " << input.module << ", section " << static_cast<int>(section));
-            const ProfileOutline outline = design::BuildProfileOutline(d, section, 3);
+            SCOPED_TRACE(testing::Message() << "module " << input.module << ", " << section);
+            const design::ProfileOutline outline = design::BuildProfileOutline(d, section, 3);
             ScratchFolder folder;
             const std::string path = folder.file("profile.dxf");
             ASSERT_TRUE(profile::WriteProfileDxf(path, outline, "Фреза m 1 мм"));

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../design/HobInputs.h"
+#include "../design/ProfiledDesign.h"
 #include "DxfReadBack.h"
 #include "ScratchFolder.h"
-#include "design/ToothProfile.h"
 #include "profile/ProfileFile.h"
 #include "profile/WholeFile.h"
 
@@ -24,9 +23,8 @@ namespace {
 class ProfileSaving : public testing::Test {
   protected:
     ProfileSaving() {
-        design = WithMainDimensions({1, 1, 17, 1, 10, Ground, RightHand});
+        design = WithProfile({1, 1, 17, 1, 10, Ground, RightHand});
         design.HobClass = "AA";
-        design::CalculateToothProfile(design);
     }
     HobDesign design;
     ScratchFolder folder;

@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../design/HobInputs.h"
-#include "design/ToothProfile.h"
+#include "../design/ProfiledDesign.h"
 #include "profile/ProfileFile.h"
 
 int main(int argc, char** argv) {
@@ -30,9 +29,8 @@ int main(int argc, char** argv) {
     } sections[] = {{design::ProfileSection::Normal, "normal"},
                     {design::ProfileSection::Axial, "axial"}};
     for (const auto& d : designs) {
-        design::HobDesign record = WithMainDimensions(d.input);
+        design::HobDesign record = WithProfile(d.input);
         record.HobClass = d.hobClass;
-        design::CalculateToothProfile(record);
         for (const auto& s : sections) {
             const std::string path = std::string(argv[1]) + "/" + d.name + "-" + s.name + ".dxf";
             const profile::SaveOutcome outcome =
