@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "ProfileCsv.h"
 #include "ProfileDxf.h"
