@@ -9,6 +9,7 @@
 #include "MainDimensions.h"
 #include "numbertext/NumberReading.h"
 #include "Outcome.h"
+#include "ProfileGeometry.h"
 #include "RoughnessAndCutting.h"
 #include "Tolerances.h"
 #include "ToothProfile.h"

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libjpeg-dev
+  libjpeg-dev libdxflib-dev
+  python3-ezdxf python3-matplotlib
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
   qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev

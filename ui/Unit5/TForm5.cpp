@@ -5,6 +5,7 @@
 
 #include "window/Fonts.h"
 #include "window/Handlers.h"
+#include "ui/Unit5/ProfileSaveActions.h"
 #include "ui/Unit5/ToothProfileRows.h"
 #include "ui/Unit5/ToothProfileSheet.h"
 #include "ui/common/ChainCancel.h"
@@ -38,6 +39,7 @@ TForm5::TForm5(Program& program, QWidget* parent)
     addDegreeSign(this, "Label14", 112);
     createDrawings();
     createButtons();
+    addProfileSaveActions(*this, program_.design);
 }
 
 void TForm5::createHeadings() {

@@ -1,0 +1,184 @@
+#include "ProfileDxf.h"
+
+#include <dl_dxf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <numbers>
+
+namespace profile {
+namespace {
+
+// UTF-8 text in code page 1251, which CAD programs read with $DWGCODEPAGE ANSI_1251:
+// Cyrillic letters, the degree sign and ASCII; anything else becomes "?".
+std::string InCodePage1251(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            out.push_back(static_cast<char>(lead));
+            ++i;
+            continue;
+        }
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        unsigned code = lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < utf8.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += length;
+        if (code >= 0x410 && code <= 0x44F)
+            out.push_back(static_cast<char>(0xC0 + code - 0x410));
+        else if (code == 0x401)
+            out.push_back(static_cast<char>(0xA8));  // Ё
+        else if (code == 0x451)
+            out.push_back(static_cast<char>(0xB8));  // ё
+        else if (code == 0xB0)
+            out.push_back(static_cast<char>(0xB0));  // °
+        else
+            out.push_back('?');
+    }
+    return out;
+}
+
+double Degrees(double x, double y) {
+    const double angle = std::atan2(y, x) * 180 / std::numbers::pi;
+    return angle < 0 ? angle + 360 : angle;
+}
+
+// Whether the file ends as a DXF file ends: dxflib reports no failed writes, and a disk
+// that filled up leaves the end missing.
+bool EndsWhole(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    const std::string end = "\n  0\nEOF\n";
+    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+struct Extent {
+    double top;
+    double bottom;
+};
+
+Extent HeightOf(const design::ProfileOutline& outline) {
+    Extent e{-INFINITY, INFINITY};
+    for (const design::OutlinePiece& p : outline.pieces) {
+        e.top = std::max({e.top, p.start.y, p.end.y});
+        e.bottom = std::min({e.bottom, p.start.y, p.end.y});
+    }
+    return e;
+}
+
+void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, double dash) {
+    dw.sectionTables();
+    dxf.writeVPort(dw);
+    dw.tableLinetypes(4);
+    dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "BYBLOCK", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "BYLAYER", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
+    // A long dash, a gap, a short dot and a gap, sized to the teeth.
+    double pattern[4] = {dash, -dash / 5, dash / 20, -dash / 5};
+    dxf.writeLinetype(
+        dw, DL_LinetypeData(PitchLinetype, "Dash dot __ . __ .", 0, 4, dash * 1.45, pattern));
+    dw.tableEnd();
+
+    dw.tableLayers(4);
+    dxf.writeLayer(dw, DL_LayerData("0", 0),
+                   DL_Attributes("", DL_Codes::white, 25, "CONTINUOUS", 1.0));
+    dxf.writeLayer(dw, DL_LayerData(ProfileLayer, 0),
+                   DL_Attributes("", DL_Codes::white, 50, "CONTINUOUS", 1.0));
+    dxf.writeLayer(dw, DL_LayerData(PitchLayer, 0),
+                   DL_Attributes("", DL_Codes::red, 25, PitchLinetype, 1.0));
+    dxf.writeLayer(dw, DL_LayerData(NotesLayer, 0),
+                   DL_Attributes("", DL_Codes::white, 25, "CONTINUOUS", 1.0));
+    dw.tableEnd();
+
+    dw.tableStyle(1);
+    dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    dw.tableEnd();
+    dxf.writeView(dw);
+    dxf.writeUcs(dw);
+    dw.tableAppid(1);
+    dxf.writeAppid(dw, "ACAD");
+    dw.tableEnd();
+    dxf.writeDimStyle(dw, 1, 1, 1, 1, 1);
+    dxf.writeBlockRecord(dw);
+    dw.tableEnd();
+    dw.sectionEnd();
+}
+
+void WriteBlocks(DL_Dxf& dxf, DL_WriterA& dw) {
+    dw.sectionBlocks();
+    for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+        dxf.writeBlock(dw, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(dw, name);
+    }
+    dw.sectionEnd();
+}
+
+void WriteOutline(DL_Dxf& dxf, DL_WriterA& dw, const design::ProfileOutline& outline) {
+    const DL_Attributes onProfile(ProfileLayer, 256, -1, "BYLAYER", 1.0);
+    for (const design::OutlinePiece& p : outline.pieces) {
+        if (p.kind == design::OutlinePiece::Line) {
+            dxf.writeLine(dw, DL_LineData(p.start.x, p.start.y, 0, p.end.x, p.end.y, 0), onProfile);
+            continue;
+        }
+        // A DXF arc turns counter-clockwise from its start angle to its end angle.
+        const design::ProfilePoint from = p.clockwise ? p.end : p.start;
+        const design::ProfilePoint to = p.clockwise ? p.start : p.end;
+        dxf.writeArc(dw,
+                     DL_ArcData(p.centre.x, p.centre.y, 0, p.radius,
+                                Degrees(from.x - p.centre.x, from.y - p.centre.y),
+                                Degrees(to.x - p.centre.x, to.y - p.centre.y)),
+                     onProfile);
+    }
+}
+
+}  // namespace
+
+bool WriteProfileDxf(const std::string& path, const design::ProfileOutline& outline,
+                     const std::string& note) {
+    const Extent height = HeightOf(outline);
+    const double toothRow = height.top - height.bottom;
+    const double overhang = toothRow / 8;
+    // Small beside the teeth, and no wider than the outline (a letter is about 0.7 high).
+    const double letters = static_cast<double>(std::count_if(note.begin(), note.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+    const double textHeight =
+        std::min(toothRow / 12, (outline.right - outline.left) / (0.7 * letters));
+
+    DL_Dxf dxf;
+    std::unique_ptr<DL_WriterA> dw(dxf.out(path.c_str(), DL_Codes::AC1015));
+    if (!dw) return false;
+
+    dxf.writeHeader(*dw);
+    dw->dxfString(9, "$DWGCODEPAGE");
+    dw->dxfString(3, "ANSI_1251");
+    dw->dxfString(9, "$INSUNITS");
+    dw->dxfInt(70, 4);  // millimetres
+    dw->dxfString(9, "$MEASUREMENT");
+    dw->dxfInt(70, 1);  // metric
+    dw->sectionEnd();
+    WriteTables(dxf, *dw, toothRow / 4);
+    WriteBlocks(dxf, *dw);
+
+    dw->sectionEntities();
+    WriteOutline(dxf, *dw, outline);
+    dxf.writeLine(*dw, DL_LineData(outline.left - overhang, 0, 0, outline.right + overhang, 0, 0),
+                  DL_Attributes(PitchLayer, 256, -1, "BYLAYER", 1.0));
+    dxf.writeText(*dw,
+                  DL_TextData(outline.left, height.bottom - 2 * textHeight, 0, 0, 0, 0, textHeight,
+                              1.0, 0, 0, 0, InCodePage1251(note), "Standard", 0.0),
+                  DL_Attributes(NotesLayer, 256, -1, "BYLAYER", 1.0));
+    dw->sectionEnd();
+    dxf.writeObjects(*dw);
+    dxf.writeObjectsEnd(*dw);
+    dw->dxfEOF();
+    dw->close();
+    return EndsWhole(path);
+}
+
+}  // namespace profile

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "design/HobDesign.h"
+#include "design/ProfileGeometry.h"
+
+namespace profile {
+
+enum class ProfileFormat { Dxf, Csv };
+
+// What a save came to, with the status a command ends with.
+struct SaveOutcome {
+    enum Status { Saved = 0, WriteFailed = 1, BadInput = 2 };
+    Status status = Saved;
+    std::string message;  // for the user; empty when saved
+
+    bool saved() const { return status == Saved; }
+};
+
+// Saves the outline of `teethShown` teeth (MinTeethShown to MaxTeethShown) of the section
+// of the record, as the profile calculation left it, to `path` as a DXF drawing or a CSV
+// point table. The file is written whole or not at all; what was at `path` stays when the
+// save fails. Bad input (the number of teeth, an empty file name, a record whose profile
+// cannot be drawn) and a failed write come back as a message and their status.
+SaveOutcome SaveProfile(const design::HobDesign& design, ProfileFormat format,
+                        design::ProfileSection section, int teethShown, const std::string& path);
+
+// The line of text the drawing carries: module, section, hob class and hand.
+std::string ProfileNote(const design::HobDesign& design, design::ProfileSection section);
+
+}  // namespace profile

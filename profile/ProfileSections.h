@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "design/ProfileGeometry.h"
+
+namespace profile {
+
+// What each section is called where the profile leaves the program: its option name, its
+// name in the CSV header (read by other programs, so plain ASCII) and in the drawing's note.
+struct SectionNames {
+    design::ProfileSection section;
+    std::string_view option;  // "normal", "axial"
+    std::string_view csv;
+    std::string_view note;
+};
+
+inline constexpr SectionNames Sections[] = {
+    {design::ProfileSection::Normal, "normal", "normal section", "нормальное сечение"},
+    {design::ProfileSection::Axial, "axial", "axial section", "осевое сечение"},
+};
+
+const SectionNames& NamesOf(design::ProfileSection section);
+
+// The section of an option name; nothing for any other text.
+std::optional<design::ProfileSection> SectionNamed(std::string_view option);
+
+// How many teeth a saved profile shows.
+inline constexpr int DefaultTeethShown = 3;
+inline constexpr int MinTeethShown = 1;
+inline constexpr int MaxTeethShown = 20;
+
+}  // namespace profile

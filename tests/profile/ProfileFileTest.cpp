@@ -1,0 +1,142 @@
+// Saving the profile: the file whole or not at all, bad input and failed writes told apart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/ProfiledDesign.h"
+#include "DxfReadBack.h"
+#include "ScratchFolder.h"
+#include "profile/ProfileFile.h"
+#include "profile/WholeFile.h"
+
+using design::HobDesign;
+using design::ProfileSection;
+using profile::ProfileFormat;
+using profile::SaveOutcome;
+using profile::SaveProfile;
+
+namespace {
+
+class ProfileSaving : public testing::Test {
+  protected:
+    ProfileSaving() {
+        design = WithProfile({1, 1, 17, 1, 10, Ground, RightHand});
+        design.HobClass = "AA";
+    }
+    HobDesign design;
+    ScratchFolder folder;
+};
+
+TEST_F(ProfileSaving, WritesEachFormatOfEachSection) {
+    for (ProfileSection section : {ProfileSection::Normal, ProfileSection::Axial}) {
+        const std::string dxf = folder.file("p.dxf");
+        const SaveOutcome saved = SaveProfile(design, ProfileFormat::Dxf, section, 5, dxf);
+        EXPECT_TRUE(saved.saved()) << saved.message;
+        EXPECT_EQ(saved.message, "");
+        DxfReadBack read;
+        ASSERT_TRUE(ReadDxf(dxf, read));
+        // Five teeth: four arcs and four lines a tooth (its root flat to the right), the
+        // line of the left half space and three of the body; the pitch line and the note.
+        EXPECT_EQ(read.entities.size(), 5u * 8 + 1 + 3 + 2);
+
+        const std::string csv = folder.file("p.csv");
+        EXPECT_TRUE(SaveProfile(design, ProfileFormat::Csv, section, 1, csv).saved());
+        const std::string text = ReadWholeFile(csv);
+        EXPECT_EQ(text.substr(0, 3), "x (");
+        EXPECT_EQ(text.back(), '\n');
+    }
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"p.csv", "p.dxf"}));
+}
+
+TEST_F(ProfileSaving, ReplacesAnEarlierFileWhole) {
+    const std::string path = folder.file("p.csv");
+    std::ofstream(path) << std::string(100000, 'x');
+    ASSERT_TRUE(SaveProfile(design, ProfileFormat::Csv, ProfileSection::Axial, 2, path).saved());
+    const std::string text = ReadWholeFile(path);
+    EXPECT_EQ(text.substr(0, 28), "x (axial section, mm);y (axi");
+    EXPECT_EQ(text.find("xx"), std::string::npos);
+}
+
+// Bad input is status 2 and writes nothing.
+TEST_F(ProfileSaving, RefusesBadInput) {
+    HobDesign misfit = design;
+    misfit.Ra0 = 3;
+    const struct {
+        const char* name;
+        const HobDesign& record;
+        int teeth;
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"no teeth", design, 0, folder.file("a.dxf"),
+         "Число зубьев профиля должно быть от 1 до 20, а не 0"},
+        {"too many teeth", design, 21, folder.file("a.dxf"),
+         "Число зубьев профиля должно быть от 1 до 20, а не 21"},
+        {"no file name", design, 3, "", "Не задано имя файла профиля: «»"},
+        {"a folder's name", design, 3, folder.path().string() + "/",
+         "Не задано имя файла профиля: «" + folder.path().string() + "/»"},
+        {"radii that do not fit", misfit, 3, folder.file("a.dxf"),
+         "Радиус закругления головки 3 мм не помещается на вершине зуба шириной 0,760 мм"},
+        {"no profile calculated", HobDesign{}, 3, folder.file("a.dxf"),
+         "Профиль зуба не рассчитан"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (ProfileFormat format : {ProfileFormat::Dxf, ProfileFormat::Csv}) {
+            const SaveOutcome outcome =
+                SaveProfile(c.record, format, ProfileSection::Normal, c.teeth, c.path);
+            EXPECT_EQ(outcome.status, SaveOutcome::BadInput);
+            EXPECT_EQ(outcome.message, c.message);
+        }
+    }
+    EXPECT_TRUE(folder.names().empty());
+    EXPECT_TRUE(SaveProfile(design, ProfileFormat::Csv, ProfileSection::Normal, 20,
+                            folder.file("twenty.csv"))
+                    .saved());
+}
+
+// A write that fails is status 1, leaves what was there and no scratch behind.
+TEST_F(ProfileSaving, ReportsAFailedWrite) {
+    std::filesystem::create_directory(folder.file("taken"));
+    std::ofstream(folder.file("taken/inside")) << "kept";
+    const struct {
+        const char* name;
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"a folder that does not exist", folder.file("missing/p.dxf"),
+         "Не удалось записать файл «" + folder.file("missing/p.dxf") +
+             "»: No such file or directory"},
+        {"a folder in the way", folder.file("taken"),
+         "Не удалось записать файл «" + folder.file("taken") + "»: Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (ProfileFormat format : {ProfileFormat::Dxf, ProfileFormat::Csv}) {
+            const SaveOutcome outcome =
+                SaveProfile(design, format, ProfileSection::Axial, 3, c.path);
+            EXPECT_EQ(outcome.status, SaveOutcome::WriteFailed);
+            EXPECT_EQ(outcome.message, c.message);
+        }
+    }
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"taken"});
+    EXPECT_EQ(ReadWholeFile(folder.file("taken/inside")), "kept");
+}
+
+// A writer that stops half way leaves the earlier file as it was and nothing else.
+TEST_F(ProfileSaving, HalfAWriteLeavesTheEarlierFile) {
+    const std::string path = folder.file("p.csv");
+    std::ofstream(path) << "earlier";
+    const std::string problem = profile::WriteWholeFile(path, [](const std::string& scratch) {
+        std::ofstream(scratch) << "half";
+        return false;
+    });
+    EXPECT_EQ(problem, "Не удалось записать файл «" + path + "»");
+    EXPECT_EQ(ReadWholeFile(path), "earlier");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"p.csv"});
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "ui/Unit5/ProfileSaveDialog.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "profile/ProfileSections.h"
+
+namespace {
+
+ProfileSaveAnswer& answerForTests() {
+    static ProfileSaveAnswer answer;
+    return answer;
+}
+
+struct FormatTexts {
+    const char* caption;
+    const char* filter;
+    const char* suffix;
+};
+
+FormatTexts textsOf(profile::ProfileFormat format) {
+    if (format == profile::ProfileFormat::Dxf)
+        return {"Сохранить профиль в DXF", "Чертеж DXF (*.dxf)", "dxf"};
+    return {"Сохранить профиль в CSV", "Таблица точек CSV (*.csv)", "csv"};
+}
+
+// The section and the number of teeth, as last chosen in this run.
+struct Shown {
+    design::ProfileSection section = design::ProfileSection::Normal;
+    int teeth = profile::DefaultTeethShown;
+};
+
+std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Shown last) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    auto* sections = new QComboBox(&dialog);
+    sections->setObjectName(QStringLiteral("Section"));
+    for (const profile::SectionNames& names : profile::Sections) {
+        sections->addItem(QString::fromUtf8(names.note.data(), names.note.size()),
+                          static_cast<int>(names.section));
+        if (names.section == last.section) sections->setCurrentIndex(sections->count() - 1);
+    }
+    auto* teeth = new QSpinBox(&dialog);
+    teeth->setObjectName(QStringLiteral("Teeth"));
+    teeth->setRange(profile::MinTeethShown, profile::MaxTeethShown);
+    teeth->setValue(last.teeth);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Далее >>"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("Сечение:"), sections);
+    form->addRow(QStringLiteral("Число зубьев:"), teeth);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return Shown{static_cast<design::ProfileSection>(sections->currentData().toInt()),
+                 teeth->value()};
+}
+
+}  // namespace
+
+std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::ProfileFormat format) {
+    if (answerForTests()) return answerForTests()(parent, format);
+    static Shown last;
+    const FormatTexts texts = textsOf(format);
+    const QString caption = QString::fromUtf8(texts.caption);
+    const std::optional<Shown> shown = askWhatToShow(parent, caption, last);
+    if (!shown) return std::nullopt;
+    last = *shown;
+
+    const profile::SectionNames& names = profile::NamesOf(shown->section);
+    QFileDialog files(parent, caption,
+                      QStringLiteral("profile-%1.%2")
+                          .arg(QString::fromUtf8(names.option.data(), names.option.size()),
+                               QString::fromLatin1(texts.suffix)),
+                      QString::fromUtf8(texts.filter));
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setDefaultSuffix(QString::fromLatin1(texts.suffix));
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return std::nullopt;
+    return ProfileSaveChoice{files.selectedFiles().front(), shown->section, shown->teeth};
+}
+
+void setProfileSaveAnswerForTests(ProfileSaveAnswer answer) {
+    answerForTests() = std::move(answer);
+}
