@@ -9,8 +9,10 @@
 #include "app/ProgramWindows.h"
 #include "window/X11Colormaps.h"
 #include "print/PrinterCanvas.h"
+#include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
+    if (isCommandLine(argc, argv)) return commandLineMain(argc, argv);
     QApplication application(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(ApplicationTitle);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libjpeg-dev
+  libjpeg-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
   qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev

@@ -12,6 +12,7 @@
 #include "window/Handlers.h"
 #include "ui/Unit3/FixedField.h"
 #include "window/Controls.h"
+#include "ui/common/SheetSaving.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ TForm3::TForm3(Program& program, QWidget* parent)
     createLayout();
     createInputSummary();
     orderTabs();
+    addSaveSheetAction(*this, QStringLiteral("Тип фрезы"),
+                       [this](print::Canvas& canvas) { printSheet(canvas); });
 }
 
 void TForm3::createLayout() {

@@ -10,6 +10,7 @@
 #include "ui/common/ChainCancel.h"
 #include "window/Controls.h"
 #include "ui/common/PictureControls.h"
+#include "ui/common/SheetSaving.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ TForm4::TForm4(Program& program, QWidget* parent)
     new DrawingPicture(this, "Image1", drawingBox, QStringLiteral(":/drawings/hob.jpg"));
     Sh1 = new PrintBitmap(this, "Sh1", drawingBox, QStringLiteral(":/drawings/hob-print.png"));
     createButtons();
+    addSaveSheetAction(*this, QStringLiteral("Основные расчетные размеры фрезы"),
+                       [this](print::Canvas& canvas) { printSheet(canvas); });
 }
 
 void TForm4::createRows() {
@@ -126,6 +129,9 @@ void TForm4::Button3Click() {
 }
 
 void TForm4::BitBtn1Click() {
-    printMainDimensionsSheet(program_.canvas(), program_.printCursor, program_.design,
-                             Sh1->bitmap());
+    printSheet(program_.canvas());
+}
+
+void TForm4::printSheet(print::Canvas& canvas) {
+    printMainDimensionsSheet(canvas, program_.printCursor, program_.design, Sh1->bitmap());
 }

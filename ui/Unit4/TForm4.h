@@ -30,6 +30,8 @@ class TForm4 : public ProgramWindow {
     void Button2Click();
     void Button3Click();
     void BitBtn1Click();
+    // The sheet of the last calculation, on the printer or saved.
+    void printSheet(print::Canvas& canvas);
 
     Program& program_;
     // LZ0, LDA0, LK, LDM0, LGM0, LPZ, LLR, LBur, LL, LD0, LDB, LHk

@@ -10,6 +10,7 @@
 #include "ui/common/ChainCancel.h"
 #include "window/Controls.h"
 #include "ui/common/PictureControls.h"
+#include "ui/common/SheetSaving.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ TForm5::TForm5(Program& program, QWidget* parent)
     addDegreeSign(this, "Label14", 112);
     createDrawings();
     createButtons();
+    addSaveSheetAction(*this, QStringLiteral("Размеры профиля зубьев"),
+                       [this](print::Canvas& canvas) { printSheet(canvas); });
 }
 
 void TForm5::createHeadings() {
@@ -137,6 +140,10 @@ void TForm5::Button2Click() {
 }
 
 void TForm5::Button4Click() {
-    printToothProfileSheet(program_.canvas(), program_.printCursor, program_.design,
-                           Prin1->bitmap(), Prin2->bitmap());
+    printSheet(program_.canvas());
+}
+
+void TForm5::printSheet(print::Canvas& canvas) {
+    printToothProfileSheet(canvas, program_.printCursor, program_.design, Prin1->bitmap(),
+                           Prin2->bitmap());
 }

@@ -1,0 +1,72 @@
+#include "app/DesignReport.h"
+
+#include <algorithm>
+#include <array>
+
+#include "print/PdfFile.h"
+#include "ui/Unit2/InputSheet.h"
+#include "ui/Unit3/TypeSheet.h"
+#include "ui/Unit4/MainDimensionsSheet.h"
+#include "ui/Unit5/ToothProfileSheet.h"
+#include "ui/Unit7/RoughnessSheet.h"
+#include "ui/Unit8/ParameterValues.h"
+#include "ui/Unit8/ToleranceSheet.h"
+#include "ui/common/Pictures.h"
+
+namespace {
+
+// The option text the hob type window shows for a code of the record; none for a code
+// it does not know.
+template <std::size_t N>
+QString optionText(const std::array<design::NamedOption, N>& options, int code) {
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [code](const design::NamedOption& o) { return o.code == code; });
+    return found == options.end() ? QString() : QString::fromUtf8(found->text);
+}
+
+// The print bitmaps the windows hold for their sheets.
+const QString HobBitmap = QStringLiteral(":/drawings/hob-print.png");
+const QString NormalSectionBitmap = QStringLiteral(":/drawings/profile-normal-print.png");
+const QString AxialSectionBitmap = QStringLiteral(":/drawings/profile-axial-print.png");
+
+}  // namespace
+
+design::ToleranceList calculateDesign(design::HobDesign& record,
+                                      design::RoughnessAndCutting& roughness,
+                                      design::ToleranceState& tolerances) {
+    design::CalculateMainDimensions(record);
+    design::CalculateToothProfile(record);
+    design::SelectCuttingData(record, roughness);
+    design::SelectRoughness(record, roughness);
+    return design::SelectTolerances(tolerances, record.Degree, record.Module);
+}
+
+void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor,
+                       design::HobDesign& record, const design::RoughnessAndCutting& roughness,
+                       const design::ToleranceList& tolerances) {
+    printInputSheet(canvas, cursor, record);
+
+    const TypeSheetChoices choices{record.HobType, QString::number(record.ReliefAngle),
+                                   optionText(design::Hands, record.Hand),
+                                   optionText(design::Profiles, record.GrindCode), true};
+    printTypeSheet(canvas, cursor, record, choices);
+
+    printMainDimensionsSheet(canvas, cursor, record, loadPrintBitmap(HobBitmap));
+    printToothProfileSheet(canvas, cursor, record, loadPrintBitmap(NormalSectionBitmap),
+                           loadPrintBitmap(AxialSectionBitmap));
+    printRoughnessSheet(canvas, cursor, roughness);
+
+    const std::array<ParameterValue, 17> values = parameterValues(tolerances);
+    std::array<QString, 17> listed;
+    std::transform(values.begin(), values.end(), listed.begin(),
+                   [](const ParameterValue& value) { return value.list; });
+    printToleranceSheet(canvas, cursor, listed);
+}
+
+void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::HobDesign& record,
+                       const design::RoughnessAndCutting& roughness,
+                       const design::ToleranceList& tolerances) {
+    print::PageCollector pages;
+    printDesignReport(pages, cursor, record, roughness, tolerances);
+    print::writePdfFile(path, pages.pages());
+}
