@@ -13,6 +13,7 @@
 #include "ui/Unit3/FixedField.h"
 #include "window/Controls.h"
 #include "ui/common/SheetSaving.h"
+#include "design/DesignOptions.h"
 
 namespace {
 
@@ -71,18 +72,21 @@ void TForm3::createLayout() {
         addEdit(this, "Edit1", QRect(286, 169, 58, FieldHeight), QStringLiteral("0"), fieldFont);
     addLabel(this, "Label3", 24, 197, QStringLiteral("Задний угол при вершине фрезы  "),
              captionFont(), Navy);
-    Box1 = addCombo(
-        this, "Box1", QRect(286, 195, 58, FieldHeight),
-        {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")},
-        QStringLiteral("9"), fieldFont);
+    QStringList angles;
+    for (int angle : design::ReliefAngles) angles << QString::number(angle);
+    Box1 = addCombo(this, "Box1", QRect(286, 195, 58, FieldHeight), angles, angles.front(),
+                    fieldFont);
     addLabel(this, "Label4", 24, 223, QStringLiteral("Направление фрезы  "), captionFont(), Navy);
-    Box2 = addCombo(this, "Box2", QRect(202, 221, 142, FieldHeight),
-                    {QStringLiteral("Правозаходная"), QStringLiteral("Левозаходная")},
-                    QStringLiteral("Правозаходная"), fieldFont);
+    const auto texts = [](const auto& options) {
+        QStringList list;
+        for (const design::NamedOption& option : options) list << QString::fromUtf8(option.text);
+        return list;
+    };
+    Box2 = addCombo(this, "Box2", QRect(202, 221, 142, FieldHeight), texts(design::Hands),
+                    texts(design::Hands).front(), fieldFont);
     addLabel(this, "Label5", 24, 249, QStringLiteral("Профиль фрезы  "), captionFont(), Navy);
-    Box3 = addCombo(this, "Box3", QRect(202, 246, 142, FieldHeight),
-                    {QStringLiteral("Шлифованный"), QStringLiteral("Не шлифованный")},
-                    QStringLiteral("Шлифованный"), fieldFont);
+    Box3 = addCombo(this, "Box3", QRect(202, 246, 142, FieldHeight), texts(design::Profiles),
+                    texts(design::Profiles).front(), fieldFont);
     addLabel(this, "Label12", 24, 275, QStringLiteral("Материал фрезы"), captionFont(), Navy);
     Edit2 = addEdit(this, "Edit2", QRect(202, 272, 142, FieldHeight), QStringLiteral("Р6М5"),
                     fieldFont);

@@ -11,13 +11,14 @@
 #include "ui/Unit3/TypeSheet.h"
 #include "ui/common/ChainCancel.h"
 #include "window/Controls.h"
+#include "design/DesignOptions.h"
 
 namespace {
 
-const QString RightHand = QStringLiteral("Правозаходная");
-const QString LeftHand = QStringLiteral("Левозаходная");
-const QString Ground = QStringLiteral("Шлифованный");
-const QString Unground = QStringLiteral("Не шлифованный");
+const QString RightHand = QString::fromUtf8(design::Hands[0].text);
+const QString LeftHand = QString::fromUtf8(design::Hands[1].text);
+const QString Ground = QString::fromUtf8(design::Profiles[0].text);
+const QString Unground = QString::fromUtf8(design::Profiles[1].text);
 
 // An exclusive radio button cannot be unchecked on its own.
 void uncheck(QRadioButton* button) {
@@ -62,9 +63,9 @@ void TForm3::Button1Click() {
 
     const QString hand = Box2->currentText();
     if (hand == RightHand) {
-        record.Hand = -1;
+        record.Hand = design::Hands[0].code;
     } else if (hand == LeftHand) {
-        record.Hand = +1;
+        record.Hand = design::Hands[1].code;
     } else {
         closeWindow();
     }
@@ -76,9 +77,9 @@ void TForm3::Button1Click() {
 
     const QString profile = Box3->currentText();
     if (profile == Ground) {
-        record.GrindCode = 10;
+        record.GrindCode = design::Profiles[0].code;
     } else if (profile == Unground) {
-        record.GrindCode = 15;
+        record.GrindCode = design::Profiles[1].code;
     } else {
         closeWindow();
     }
