@@ -29,8 +29,8 @@ const std::string SeeHelp = " (см. hob-calculator --help)";
 
 // The design options, by name in the order of --help and of the JSON's "input".
 enum class Option { Degree, Module, Teeth, Material, Height, Type, Relief, Hand, Profile };
-const std::array<const char*, 9> OptionNames = {"degree", "module", "teeth",  "material", "height",
-                                                "type",   "relief", "hand",   "profile"};
+const std::array<const char*, 9> OptionNames = {"degree", "module", "teeth", "material", "height",
+                                                "type",   "relief", "hand",  "profile"};
 
 // The words of the hob type choices, each with the window's text or the record's code.
 struct Word {
@@ -38,10 +38,10 @@ struct Word {
     int code;
 };
 const std::array<Word, 3> TypeWords = {{{"1", 1}, {"2", 2}, {"3", 3}}};
-const std::array<Word, 2> HandWords = {{{"right", design::Hands[0].code},
-                                        {"left", design::Hands[1].code}}};
-const std::array<Word, 2> ProfileWords = {{{"ground", design::Profiles[0].code},
-                                           {"unground", design::Profiles[1].code}}};
+const std::array<Word, 2> HandWords = {
+    {{"right", design::Hands[0].code}, {"left", design::Hands[1].code}}};
+const std::array<Word, 2> ProfileWords = {
+    {{"ground", design::Profiles[0].code}, {"unground", design::Profiles[1].code}}};
 
 template <std::size_t N>
 std::string listed(const std::array<Word, N>& words) {
@@ -82,14 +82,15 @@ Request parse(const std::vector<std::string>& arguments) {
             refuse("неизвестный аргумент \"" + argument + "\"" + SeeHelp);
         }
         const std::size_t equals = argument.find('=');
-        const std::string name = argument.substr(2, equals == std::string::npos ? equals : equals - 2);
+        const std::string name =
+            argument.substr(2, equals == std::string::npos ? equals : equals - 2);
         if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
             refuse("параметр --" + name + " указан дважды");
         }
         seen.push_back(name);
 
-        bool* flag = name == "json" ? &request.json
-                     : name == "help" ? &request.help
+        bool* flag = name == "json"      ? &request.json
+                     : name == "help"    ? &request.help
                      : name == "version" ? &request.version
                                          : nullptr;
         const std::optional<Option> option = designOption(name);
@@ -147,13 +148,13 @@ std::string parseReason(const std::string& what) {
 std::map<Option, std::string> readDesignFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Stop{ExitFileError, "Не удается прочитать файл " + path + ": " +
-                                      file.errorString().toStdString()};
+        throw Stop{ExitFileError,
+                   "Не удается прочитать файл " + path + ": " + file.errorString().toStdString()};
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        throw Stop{ExitFileError, "Не удается прочитать файл " + path + ": " +
-                                      file.errorString().toStdString()};
+        throw Stop{ExitFileError,
+                   "Не удается прочитать файл " + path + ": " + file.errorString().toStdString()};
     }
     const std::string text = bytes.toStdString();
     Json json;
@@ -202,8 +203,8 @@ void checkListed(const std::array<const char*, N>& texts, const std::string& opt
                  const std::string& text) {
     if (text.empty()) return;  // the input rules' own warning
     if (std::find(texts.begin(), texts.end(), text) == texts.end()) {
-        refuse("--" + option + ": \"" + text + "\" нет в списке окна исходных данных: " +
-               listed(texts));
+        refuse("--" + option + ": \"" + text +
+               "\" нет в списке окна исходных данных: " + listed(texts));
     }
 }
 
@@ -226,11 +227,10 @@ Design compute(std::map<Option, std::string> options) {
         return options.try_emplace(option, initial).first->second;
     };
     const design::InputTexts& initial = design::InitialInputTexts;
-    const design::InputTexts texts{text(Option::Degree, initial.Degree),
-                                   text(Option::Module, initial.Module),
-                                   text(Option::Teeth, initial.Zk),
-                                   text(Option::Material, initial.WheelMaterial),
-                                   text(Option::Height, initial.HeightFactor)};
+    const design::InputTexts texts{
+        text(Option::Degree, initial.Degree), text(Option::Module, initial.Module),
+        text(Option::Teeth, initial.Zk), text(Option::Material, initial.WheelMaterial),
+        text(Option::Height, initial.HeightFactor)};
     checkListed(design::DegreeTexts, "degree", texts.Degree);
     checkListed(design::MaterialTexts, "material", texts.WheelMaterial);
     checkListed(design::HeightFactorTexts, "height", texts.HeightFactor);
@@ -242,7 +242,8 @@ Design compute(std::map<Option, std::string> options) {
                                     [&](int a) { return std::to_string(a) == relief; });
     if (angle == design::ReliefAngles.end()) {
         std::string angles;
-        for (int a : design::ReliefAngles) angles += (angles.empty() ? "" : ", ") + std::to_string(a);
+        for (int a : design::ReliefAngles)
+            angles += (angles.empty() ? "" : ", ") + std::to_string(a);
         refuse("--relief: неизвестное значение \"" + relief + "\", возможны " + angles);
     }
     const int hand = codeOf(HandWords, "hand", text(Option::Hand, HandWords[0].word));
@@ -262,8 +263,8 @@ Design compute(std::map<Option, std::string> options) {
     record.CancelMark = 0;
     // "Далее >>" of the hob type window, with the type it offers first unless one is asked.
     const design::TypeOffer offer = design::TypeSelection(record.TypeChoice, record.HobType);
-    const std::string designName = "класса точности " + className(record.HobClass) +
-                                   " и модуля " + numtext::GeneralFormat(record.Module);
+    const std::string designName = "класса точности " + className(record.HobClass) + " и модуля " +
+                                   numtext::GeneralFormat(record.Module);
     if (!type) {
         if (offer.selected == 0) refuse("для " + designName + " нет допустимого типа фрезы");
         type = offer.selected;
@@ -303,18 +304,27 @@ std::string helpText() {
            "                                          шесть листов расчета в одном PDF\n"
            "\n"
            "Исходные данные, тексты как в окне исходных данных:\n"
-           "  --degree ТЕКСТ    степень точности: " + listed(design::DegreeTexts) +
-           " (без параметра \"" + initial.Degree + "\")\n"
-           "  --module ТЕКСТ    модуль, мм, с точкой: 1.125 (без параметра \"" + initial.Module +
+           "  --degree ТЕКСТ    степень точности: " +
+           listed(design::DegreeTexts) + " (без параметра \"" + initial.Degree +
            "\")\n"
-           "  --teeth ТЕКСТ     число зубьев, 17..150 (без параметра \"" + initial.Zk + "\")\n"
-           "  --material ТЕКСТ  материал колеса: " + listed(design::MaterialTexts) +
+           "  --module ТЕКСТ    модуль, мм, с точкой: 1.125 (без параметра \"" +
+           initial.Module +
+           "\")\n"
+           "  --teeth ТЕКСТ     число зубьев, 17..150 (без параметра \"" +
+           initial.Zk +
+           "\")\n"
+           "  --material ТЕКСТ  материал колеса: " +
+           listed(design::MaterialTexts) +
            "\n"
-           "                    (без параметра \"" + initial.WheelMaterial + "\")\n"
-           "  --height ТЕКСТ    коэффициент высоты: " + listed(design::HeightFactorTexts) +
-           " (без параметра \"" + initial.HeightFactor + "\")\n"
+           "                    (без параметра \"" +
+           initial.WheelMaterial +
+           "\")\n"
+           "  --height ТЕКСТ    коэффициент высоты: " +
+           listed(design::HeightFactorTexts) + " (без параметра \"" + initial.HeightFactor +
+           "\")\n"
            "Тип фрезы; без параметра то, что окно типа фрезы предлагает первым:\n"
-           "  --type " + "1|2|3         тип фрезы, один из допустимых для класса и модуля\n"
+           "  --type " +
+           "1|2|3         тип фрезы, один из допустимых для класса и модуля\n"
            "  --relief 9|10|11|12 задний угол при вершине, градусы\n"
            "  --hand right|left  правозаходная или левозаходная\n"
            "  --profile ground|unground  шлифованный или не шлифованный профиль\n"

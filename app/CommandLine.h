@@ -17,8 +17,7 @@ inline constexpr int ExitRefused = 2;    // input, a choice or an option refused
 // Runs the command line on the arguments after the program's name: the JSON, the help
 // or the version on `out`, a refusal or an error on `err`, one line. A report needs a
 // QGuiApplication (fonts and painting); the rest needs none.
-int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
-                   std::ostream& err);
+int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // What main() asks first: whether the program was started as a command line.
 bool isCommandLine(int argc, char** argv);

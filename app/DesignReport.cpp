@@ -19,8 +19,9 @@ namespace {
 // it does not know.
 template <std::size_t N>
 QString optionText(const std::array<design::NamedOption, N>& options, int code) {
-    const auto found = std::find_if(options.begin(), options.end(),
-                                    [code](const design::NamedOption& o) { return o.code == code; });
+    const auto found =
+        std::find_if(options.begin(), options.end(),
+                     [code](const design::NamedOption& o) { return o.code == code; });
     return found == options.end() ? QString() : QString::fromUtf8(found->text);
 }
 
@@ -41,8 +42,8 @@ design::ToleranceList calculateDesign(design::HobDesign& record,
     return design::SelectTolerances(tolerances, record.Degree, record.Module);
 }
 
-void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor,
-                       design::HobDesign& record, const design::RoughnessAndCutting& roughness,
+void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& record,
+                       const design::RoughnessAndCutting& roughness,
                        const design::ToleranceList& tolerances) {
     printInputSheet(canvas, cursor, record);
 

@@ -19,8 +19,8 @@ design::ToleranceList calculateDesign(design::HobDesign& record,
 // the input data and the choices the record holds), main dimensions, tooth profile,
 // roughness and cutting conditions, tolerances. The type sheet sets HobTypeName as
 // "Печать" does.
-void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor,
-                       design::HobDesign& record, const design::RoughnessAndCutting& roughness,
+void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& record,
+                       const design::RoughnessAndCutting& roughness,
                        const design::ToleranceList& tolerances);
 
 // The six sheets as the pages of one PDF file at `path`, written whole or not at all;

@@ -13,8 +13,8 @@ inline constexpr std::array<const char*, 33> ModuleTexts{
     "1",    "1.125", "1.25", "1.375", "1.5",  "1.75", "2",  "2.25", "2.5", "2.75", "3",
     "3.25", "3.5",   "3.75", "4",     "4.25", "4.5",  "5",  "5.5",  "6",   "6.5",  "7",
     "8",    "9",     "10",   "11",    "12",   "14",   "16", "18",   "20",  "22",   "25"};
-inline constexpr std::array<const char*, 6> MaterialTexts{
-    "Сталь 20 Х", "Сталь 30", "Сталь 35", "Сталь 35 Х", "Сталь 40 Х", "Сталь 45"};
+inline constexpr std::array<const char*, 6> MaterialTexts{"Сталь 20 Х", "Сталь 30",   "Сталь 35",
+                                                          "Сталь 35 Х", "Сталь 40 Х", "Сталь 45"};
 inline constexpr std::array<const char*, 2> HeightFactorTexts{"1", "0,8"};
 
 // The input texts the input window starts with: the first of each list, 17 teeth.
@@ -33,7 +33,6 @@ struct NamedOption {
 // Hand: the record's sign, right-hand first as the window shows it at start.
 inline constexpr std::array<NamedOption, 2> Hands{{{"Правозаходная", -1}, {"Левозаходная", +1}}};
 // Profile finish: the record's GrindCode, ground first as the window shows it at start.
-inline constexpr std::array<NamedOption, 2> Profiles{
-    {{"Шлифованный", 10}, {"Не шлифованный", 15}}};
+inline constexpr std::array<NamedOption, 2> Profiles{{{"Шлифованный", 10}, {"Не шлифованный", 15}}};
 
 }  // namespace design

@@ -72,28 +72,50 @@ Computed computeAsTheWindows(const design::InputTexts& texts, int type, int reli
 // Every field of the record under its name, in the record's order.
 std::vector<std::pair<std::string, Json>> recordFields(const design::HobDesign& d) {
     return {
-        {"Degree", d.Degree},         {"HobClass", d.HobClass},
-        {"Module", d.Module},         {"Zk", d.Zk},
-        {"WheelMaterial", d.WheelMaterial}, {"HobTypeName", d.HobTypeName},
-        {"HeightFactor", d.HeightFactor}, {"TypeChoice", d.TypeChoice},
-        {"HobType", d.HobType},       {"Hand", d.Hand},
-        {"Z0", d.Z0},                 {"ReliefAngle", d.ReliefAngle},
-        {"K", d.K},                   {"Da0", d.Da0},
-        {"Ha0", d.Ha0},               {"Hf0", d.Hf0},
-        {"H0", d.H0},                 {"Hk", d.Hk},
-        {"AlphaR0", d.AlphaR0},       {"AlphaL0", d.AlphaL0},
-        {"AlphaR0Deg", d.AlphaR0Deg}, {"AlphaR0Min", d.AlphaR0Min},
-        {"AlphaL0Deg", d.AlphaL0Deg}, {"AlphaL0Min", d.AlphaL0Min},
-        {"Dm0", d.Dm0},               {"GammaM0", d.GammaM0},
-        {"GammaM0Deg", d.GammaM0Deg}, {"GammaM0Min", d.GammaM0Min},
-        {"Pz0", d.Pz0},               {"Sn0", d.Sn0},
-        {"Pn0", d.Pn0},               {"Ra0", d.Ra0},
-        {"Rf0", d.Rf0},               {"Px0", d.Px0},
-        {"ProfileCorrection", d.ProfileCorrection}, {"AlphaN0", d.AlphaN0},
-        {"AlphaX0", d.AlphaX0},       {"Lr", d.Lr},
-        {"Lb", d.Lb},                 {"L", d.L},
-        {"CancelMark", d.CancelMark}, {"D0", d.D0},
-        {"D1", d.D1},                 {"GrindCode", d.GrindCode},
+        {"Degree", d.Degree},
+        {"HobClass", d.HobClass},
+        {"Module", d.Module},
+        {"Zk", d.Zk},
+        {"WheelMaterial", d.WheelMaterial},
+        {"HobTypeName", d.HobTypeName},
+        {"HeightFactor", d.HeightFactor},
+        {"TypeChoice", d.TypeChoice},
+        {"HobType", d.HobType},
+        {"Hand", d.Hand},
+        {"Z0", d.Z0},
+        {"ReliefAngle", d.ReliefAngle},
+        {"K", d.K},
+        {"Da0", d.Da0},
+        {"Ha0", d.Ha0},
+        {"Hf0", d.Hf0},
+        {"H0", d.H0},
+        {"Hk", d.Hk},
+        {"AlphaR0", d.AlphaR0},
+        {"AlphaL0", d.AlphaL0},
+        {"AlphaR0Deg", d.AlphaR0Deg},
+        {"AlphaR0Min", d.AlphaR0Min},
+        {"AlphaL0Deg", d.AlphaL0Deg},
+        {"AlphaL0Min", d.AlphaL0Min},
+        {"Dm0", d.Dm0},
+        {"GammaM0", d.GammaM0},
+        {"GammaM0Deg", d.GammaM0Deg},
+        {"GammaM0Min", d.GammaM0Min},
+        {"Pz0", d.Pz0},
+        {"Sn0", d.Sn0},
+        {"Pn0", d.Pn0},
+        {"Ra0", d.Ra0},
+        {"Rf0", d.Rf0},
+        {"Px0", d.Px0},
+        {"ProfileCorrection", d.ProfileCorrection},
+        {"AlphaN0", d.AlphaN0},
+        {"AlphaX0", d.AlphaX0},
+        {"Lr", d.Lr},
+        {"Lb", d.Lb},
+        {"L", d.L},
+        {"CancelMark", d.CancelMark},
+        {"D0", d.D0},
+        {"D1", d.D1},
+        {"GrindCode", d.GrindCode},
     };
 }
 
@@ -103,10 +125,10 @@ std::vector<std::string> keysOf(const Json& object) {
     return keys;
 }
 
-const QStringList Precision = {"--degree", "8",      "--module", "1.125",     "--teeth",
+const QStringList Precision = {"--degree", "8",          "--module", "1.125",    "--teeth",
                                "40",       "--material", "Сталь 45", "--height", "0,8",
-                               "--type",   "2",      "--relief", "11",        "--hand",
-                               "left",     "--profile", "unground"};
+                               "--type",   "2",          "--relief", "11",       "--hand",
+                               "left",     "--profile",  "unground"};
 
 TEST(CommandLine, JsonHoldsTheCoresResultsFieldByField) {
     const ProgramRun run = runProgram(QStringList({"--json"}) + Precision);
@@ -115,9 +137,9 @@ TEST(CommandLine, JsonHoldsTheCoresResultsFieldByField) {
     const Json json = Json::parse(run.out.toStdString());
     const Computed c = computeAsTheWindows({"8", "1.125", "40", "Сталь 45", "0,8"}, 2, 11, +1, 15);
 
-    const Json input = {{"degree", "8"},  {"module", "1.125"}, {"teeth", "40"},
-                        {"material", "Сталь 45"}, {"height", "0,8"}, {"type", "2"},
-                        {"relief", "11"}, {"hand", "left"}, {"profile", "unground"}};
+    const Json input = {{"degree", "8"},          {"module", "1.125"}, {"teeth", "40"},
+                        {"material", "Сталь 45"}, {"height", "0,8"},   {"type", "2"},
+                        {"relief", "11"},         {"hand", "left"},    {"profile", "unground"}};
     EXPECT_EQ(json["input"], input);
 
     std::vector<std::string> keys = {"input"};
@@ -132,10 +154,10 @@ TEST(CommandLine, JsonHoldsTheCoresResultsFieldByField) {
     EXPECT_EQ(json["Da0"].get<double>(), c.record.Da0);
 
     const design::RoughnessAndCutting& r = c.roughness;
-    const Json roughness = {{"RaBore", r.RaBore},       {"RzFace", r.RzFace},
-                            {"RzFlank", r.RzFlank},     {"RzTip", r.RzTip},
-                            {"RzCollar", r.RzCollar},   {"RaCollarEnd", r.RaCollarEnd},
-                            {"FeedRa125", r.FeedRa125}, {"FeedRa63", r.FeedRa63},
+    const Json roughness = {{"RaBore", r.RaBore},         {"RzFace", r.RzFace},
+                            {"RzFlank", r.RzFlank},       {"RzTip", r.RzTip},
+                            {"RzCollar", r.RzCollar},     {"RaCollarEnd", r.RaCollarEnd},
+                            {"FeedRa125", r.FeedRa125},   {"FeedRa63", r.FeedRa63},
                             {"SpeedRa125", r.SpeedRa125}, {"SpeedRa63", r.SpeedRa63}};
     EXPECT_EQ(json["Roughness"], roughness);
     EXPECT_EQ(json["Roughness"]["SpeedRa125"], "14-16");
@@ -143,18 +165,27 @@ TEST(CommandLine, JsonHoldsTheCoresResultsFieldByField) {
 
 // Degree 8, module 5: parameters 11 and 12 show a dash in the list.
 TEST(CommandLine, JsonGivesTheSeventeenTolerancesWithNullForADash) {
-    const ProgramRun run = runProgram({"--json", "--degree", "8", "--module", "5", "--teeth", "40"});
+    const ProgramRun run =
+        runProgram({"--json", "--degree", "8", "--module", "5", "--teeth", "40"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const Json json = Json::parse(run.out.toStdString());
     const Json expected = {
-        {"BoreFit", "H5"},          {"CollarRadialRunout", 6},
-        {"CollarAxialRunout", 5},   {"TipRadialRunout", 32},
-        {"RakeFaceProfile", 32},    {"AdjacentPitchDifference", 32},
-        {"AccumulatedPitchError", 63}, {"FluteDirection", 80},
-        {"ToothProfile", 12},       {"ToothThickness", 40},
-        {"AxialPitch", nullptr},    {"AxialPitchOverThree", nullptr},
-        {"HelixToothToTooth", 10},  {"HelixOneTurn", 14},
-        {"HelixThreeTurns", 20},    {"EngagementToothToTooth", 10},
+        {"BoreFit", "H5"},
+        {"CollarRadialRunout", 6},
+        {"CollarAxialRunout", 5},
+        {"TipRadialRunout", 32},
+        {"RakeFaceProfile", 32},
+        {"AdjacentPitchDifference", 32},
+        {"AccumulatedPitchError", 63},
+        {"FluteDirection", 80},
+        {"ToothProfile", 12},
+        {"ToothThickness", 40},
+        {"AxialPitch", nullptr},
+        {"AxialPitchOverThree", nullptr},
+        {"HelixToothToTooth", 10},
+        {"HelixOneTurn", 14},
+        {"HelixThreeTurns", 20},
+        {"EngagementToothToTooth", 10},
         {"EngagementError", 18},
     };
     EXPECT_EQ(json["Tolerances"], expected);
@@ -165,9 +196,10 @@ TEST(CommandLine, AbsentOptionsTakeTheWindowsFirstTexts) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const Json json = Json::parse(run.out.toStdString());
     // Degree 7 and module 1 admit types 1 and 2; the type window offers type 1.
-    const Json input = {{"degree", "7"},  {"module", "1"}, {"teeth", "17"},
-                        {"material", "Сталь 20 Х"}, {"height", "1"}, {"type", "1"},
-                        {"relief", "9"},  {"hand", "right"}, {"profile", "ground"}};
+    const Json input = {
+        {"degree", "7"},      {"module", "1"}, {"teeth", "17"}, {"material", "Сталь 20 Х"},
+        {"height", "1"},      {"type", "1"},   {"relief", "9"}, {"hand", "right"},
+        {"profile", "ground"}};
     EXPECT_EQ(json["input"], input);
     EXPECT_EQ(json["HobClass"], "AA");
     EXPECT_EQ(json["HobType"], 1);
@@ -214,7 +246,8 @@ struct Refusal {
 };
 
 TEST_F(CommandLineFiles, EachRefusalSaysWhyWithItsStatusAndWritesNothing) {
-    const QString badJson = write("bad.json", "{\n  \"input\": {\n    \"degree\": \"8\",,\n  }\n}\n");
+    const QString badJson =
+        write("bad.json", "{\n  \"input\": {\n    \"degree\": \"8\",,\n  }\n}\n");
     const QString noInput = write("other.json", "{\"Degree\": 8}");
     const QString number = write("number.json", "{\"input\": {\"degree\": 8}}");
     const QString unknown = write("unknown.json", "{\"input\": {\"colour\": \"red\"}}");
@@ -224,44 +257,85 @@ TEST_F(CommandLineFiles, EachRefusalSaysWhyWithItsStatusAndWritesNothing) {
     const Refusal refusals[] = {
         {"input warning", {"--module", "26"}, 2, "Неверный модуль 26\n"},
         {"input warning with the literal alone", {"--teeth", ""}, 2, "Неверное число зубьев \n"},
-        {"the first failing check only", {"--degree", "", "--module", "1..5"}, 2,
+        {"the first failing check only",
+         {"--degree", "", "--module", "1..5"},
+         2,
          "Неверная степень точности \n"},
-        {"conversion error, as the error box shows it", {"--module", ".5"}, 2,
+        {"conversion error, as the error box shows it",
+         {"--module", ".5"},
+         2,
          "'.5' is not a valid floating point value.\n"},
-        {"teeth beyond a whole number", {"--teeth", "99999999999"}, 2,
+        {"teeth beyond a whole number",
+         {"--teeth", "99999999999"},
+         2,
          "'99999999999' is not a valid integer value.\n"},
-        {"a degree the list does not offer", {"--degree", "12"}, 2, "--degree: \"12\" нет в списке",
+        {"a degree the list does not offer",
+         {"--degree", "12"},
+         2,
+         "--degree: \"12\" нет в списке",
          false},
-        {"a material the list does not offer", {"--material", "Сталь"}, 2,
-         "--material: \"Сталь\" нет в списке", false},
-        {"inadmissible type", {"--degree", "7", "--module", "10", "--type", "3"}, 2,
+        {"a material the list does not offer",
+         {"--material", "Сталь"},
+         2,
+         "--material: \"Сталь\" нет в списке",
+         false},
+        {"inadmissible type",
+         {"--degree", "7", "--module", "10", "--type", "3"},
+         2,
          "--type: тип фрезы 3 не допускается для класса точности AA и модуля 10; допустимы 1, 2\n"},
-        {"no admissible type at all", {"--degree", "7", "--module", "22"}, 2,
+        {"no admissible type at all",
+         {"--degree", "7", "--module", "22"},
+         2,
          "для класса точности AA и модуля 22 нет допустимого типа фрезы\n"},
-        {"type not a type", {"--type", "4"}, 2,
+        {"type not a type",
+         {"--type", "4"},
+         2,
          "--type: неизвестное значение \"4\", возможны 1, 2, 3\n"},
-        {"relief angle not in the list", {"--relief", "8"}, 2,
+        {"relief angle not in the list",
+         {"--relief", "8"},
+         2,
          "--relief: неизвестное значение \"8\", возможны 9, 10, 11, 12\n"},
-        {"unknown hand", {"--hand", "Правозаходная"}, 2,
+        {"unknown hand",
+         {"--hand", "Правозаходная"},
+         2,
          "--hand: неизвестное значение \"Правозаходная\", возможны right, left\n"},
-        {"unknown profile", {"--profile", "rough"}, 2,
+        {"unknown profile",
+         {"--profile", "rough"},
+         2,
          "--profile: неизвестное значение \"rough\", возможны ground, unground\n"},
-        {"unknown option", {"--colour", "red"}, 2,
+        {"unknown option",
+         {"--colour", "red"},
+         2,
          "неизвестный параметр --colour (см. hob-calculator --help)\n"},
-        {"a stray word", {"design.json"}, 2,
+        {"a stray word",
+         {"design.json"},
+         2,
          "неизвестный аргумент \"design.json\" (см. hob-calculator --help)\n"},
         {"an option without its value", {"--teeth"}, 2, "после --teeth нет значения\n"},
-        {"an option twice", {"--teeth", "40", "--teeth", "41"}, 2,
+        {"an option twice",
+         {"--teeth", "40", "--teeth", "41"},
+         2,
          "параметр --teeth указан дважды\n"},
-        {"unreadable design file", {"--design", missing}, 1,
+        {"unreadable design file",
+         {"--design", missing},
+         1,
          "Не удается прочитать файл " + missing + ": No such file or directory\n"},
-        {"malformed JSON", {"--design", badJson}, 2,
-         "файл " + badJson + ": ошибка JSON в строке 3, столбце 19: ", false},
-        {"JSON without the input", {"--design", noInput}, 2,
+        {"malformed JSON",
+         {"--design", badJson},
+         2,
+         "файл " + badJson + ": ошибка JSON в строке 3, столбце 19: ",
+         false},
+        {"JSON without the input",
+         {"--design", noInput},
+         2,
          "файл " + noInput + ": нет объекта \"input\" с параметрами расчета\n"},
-        {"JSON with a number for a text", {"--design", number}, 2,
+        {"JSON with a number for a text",
+         {"--design", number},
+         2,
          "файл " + number + ": в \"input\" значение \"degree\" должно быть текстом\n"},
-        {"JSON with an unknown option", {"--design", unknown}, 2,
+        {"JSON with an unknown option",
+         {"--design", unknown},
+         2,
          "файл " + unknown + ": в \"input\" неизвестный параметр \"colour\"\n"},
     };
     for (const Refusal& refusal : refusals) {
@@ -298,9 +372,9 @@ TEST(CommandLine, NeedsJsonOrAReport) {
 TEST(CommandLine, HelpAndVersion) {
     const ProgramRun help = runProgram({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--json", "--report", "--degree", "--module", "--teeth",
-                               "--material", "--height", "--type", "--relief", "--hand",
-                               "--profile", "--design", "--version"}) {
+    for (const char* option :
+         {"--json", "--report", "--degree", "--module", "--teeth", "--material", "--height",
+          "--type", "--relief", "--hand", "--profile", "--design", "--version"}) {
         EXPECT_TRUE(help.out.contains(option)) << option;
     }
     const ProgramRun version = runProgram({"--version"});
@@ -325,8 +399,8 @@ TEST_F(CommandLineFiles, ReportHasTheSixSheetsOnePageEach) {
     print::PrintCursor cursor;
     printDesignReport(sheets, cursor, c.record, c.roughness, c.tolerances);
     ASSERT_EQ(sheets.pages().size(), 6u);
-    const char* headings[] = {"Исходные", "Расчет", "Основные", "нормальном", "Шероховатость",
-                              "ГОСТ"};
+    const char* headings[] = {"Исходные",   "Расчет",        "Основные",
+                              "нормальном", "Шероховатость", "ГОСТ"};
     for (int page = 1; page <= 6; ++page) {
         const QStringList words = pdfWords(report, page);
         EXPECT_EQ(words.join(QString()), pageWords(sheets.pages()[page - 1]).join(QString()))

@@ -83,8 +83,7 @@ struct PrintingWindow {
 
 const PrintingWindow printingWindows[] = {
     {"input", [](SavePdf& t) { t.click(t.windows.form1, "B1"); },
-     [](ProgramWindows& w) -> ProgramWindow& { return w.form2; }, "Button3",
-     "Исходные данные.pdf"},
+     [](ProgramWindows& w) -> ProgramWindow& { return w.form2; }, "Button3", "Исходные данные.pdf"},
     {"hob type", [](SavePdf& t) { t.startDesign(); },
      [](ProgramWindows& w) -> ProgramWindow& { return w.form3; }, "Button3", "Тип фрезы.pdf"},
     {"main dimensions", [](SavePdf& t) { t.chooseType(); },
@@ -214,7 +213,8 @@ TEST_F(SavePdf, TheMainMenuReportNeedsAcceptedInputAndAHobType) {
     target("report.pdf");
     saveWithCtrlS(windows.form1);
     ASSERT_EQ(boxes.warnings().size(), 1);
-    EXPECT_TRUE(boxes.warnings().front().contains(QStringLiteral("исходные данные не подтверждены")))
+    EXPECT_TRUE(
+        boxes.warnings().front().contains(QStringLiteral("исходные данные не подтверждены")))
         << boxes.warnings().front().toStdString();
 
     startDesign();
@@ -264,11 +264,11 @@ TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSixSheets) {
 
     windows.form1.showWindow();
     const QString path = target("report.pdf");
-    const QStringList entries =
-        chooseFromContextMenu(windows.form1, QPoint(5, 5), SaveReportText);
+    const QStringList entries = chooseFromContextMenu(windows.form1, QPoint(5, 5), SaveReportText);
     EXPECT_EQ(entries, QStringList{SaveReportText + QStringLiteral("\tCtrl+S")});
     ASSERT_EQ(suggestions.size(), 1);
-    EXPECT_EQ(QFileInfo(suggestions.front()).fileName(), QStringLiteral("Расчет червячной фрезы.pdf"));
+    EXPECT_EQ(QFileInfo(suggestions.front()).fileName(),
+              QStringLiteral("Расчет червячной фрезы.pdf"));
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(files(), QStringList{"report.pdf"});
     EXPECT_EQ(pdfInfo(path, "Pages"), "6");

@@ -37,8 +37,8 @@ TEST_F(PdfFileTest, WritesThePagesInOrderIntoOneFile) {
     EXPECT_TRUE(info->contains("A4")) << info->toStdString();
     const char* expected[] = {"первая", "вторая", "третья"};
     for (int page = 1; page <= 3; ++page) {
-        const auto text = runPoppler("pdftotext", {"-f", QString::number(page), "-l",
-                                                   QString::number(page), path, "-"});
+        const auto text = runPoppler(
+            "pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"});
         ASSERT_TRUE(text);
         EXPECT_EQ(QString::fromUtf8(*text).trimmed(), QString::fromUtf8(expected[page - 1]));
     }
@@ -57,10 +57,11 @@ TEST_F(PdfFileTest, AFolderThatDoesNotExistIsAnErrorNamingThePath) {
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
         const QString message = QString::fromUtf8(error.what());
-        EXPECT_TRUE(message.startsWith(QStringLiteral("Не удается записать файл ") + missing + ": "))
+        EXPECT_TRUE(
+            message.startsWith(QStringLiteral("Не удается записать файл ") + missing + ": "))
             << error.what();
-        EXPECT_GT(message.size(), QStringLiteral("Не удается записать файл ").size() +
-                                      missing.size() + 2)
+        EXPECT_GT(message.size(),
+                  QStringLiteral("Не удается записать файл ").size() + missing.size() + 2)
             << "no reason given";
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),

@@ -18,8 +18,8 @@ inline QStringList wordsOf(const QString& text) {
 // The words of one page (counted from 1) in the order they were drawn. Texts drawn
 // close together may read back as one word: compare the words joined.
 inline QStringList pdfWords(const QString& path, int page) {
-    const auto text = runPoppler("pdftotext", {"-raw", "-f", QString::number(page), "-l",
-                                               QString::number(page), path, "-"});
+    const auto text = runPoppler(
+        "pdftotext", {"-raw", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
     return text ? wordsOf(QString::fromUtf8(*text)) : QStringList{};
 }
 

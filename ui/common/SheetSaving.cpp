@@ -48,8 +48,7 @@ QAction* addSaveAction(QWidget& window, const QString& text, std::function<void(
 }
 
 QString askPdfPath(QWidget& parent, const QString& suggestedName) {
-    const QString suggested =
-        QDir(lastFolder()).filePath(suggestedName + QStringLiteral(".pdf"));
+    const QString suggested = QDir(lastFolder()).filePath(suggestedName + QStringLiteral(".pdf"));
     QString chosen = hook() ? hook()(suggested) : dialogPath(parent, suggested);
     if (chosen.isEmpty()) return {};
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".pdf");
