@@ -86,13 +86,14 @@ void TForm1::B5Click() {
 void TForm1::saveReport() {
     if (!B2->isEnabled()) {
         showWarning(QStringLiteral("Отчет не сохранен: исходные данные не подтверждены. "
-                                   "Введите их и подтвердите кнопкой OK."));
+                                   "Введите их (\"Исходные данные для проектирования\") "
+                                   "и подтвердите кнопкой OK."));
         return;
     }
     design::HobDesign& record = program_.design;
     if (record.HobType == 0) {
-        showWarning(QStringLiteral("Отчет не сохранен: не выбран тип фрезы. "
-                                   "Выберите его в расчете основных размеров и нажмите \"Далее >>\"."));
+        showWarning(QStringLiteral("Отчет не сохранен: не выбран тип фрезы. Выберите его "
+                                   "(\"Расчет основных размеров\") и нажмите \"Далее >>\"."));
         return;
     }
     const QString path = askPdfPath(*this, QStringLiteral("Расчет червячной фрезы"));
