@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "app/CommandLine.h"
 #include "app/DesignReport.h"
 #include "print/PdfFile.h"
 #include "support/PdfReading.h"
@@ -409,6 +411,23 @@ TEST_F(CommandLineFiles, ReportHasTheSixSheetsOnePageEach) {
     }
     EXPECT_TRUE(pdfWords(report, 2).contains(QStringLiteral("Левозаходная")));
     EXPECT_TRUE(pdfWords(report, 2).contains(QStringLiteral("(2)")));
+}
+
+// The core of the command line answers in the test's own process as in the program's.
+TEST(CommandLineCore, RunsApartFromMain) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine({"--json", "--module", "26"}, out, err), ExitRefused);
+    EXPECT_EQ(err.str(), "Неверный модуль 26\n");
+    EXPECT_EQ(out.str(), "");
+
+    err.str({});
+    std::vector<std::string> arguments = {"--json"};
+    for (const QString& argument : Precision) arguments.push_back(argument.toStdString());
+    EXPECT_EQ(runCommandLine(arguments, out, err), ExitDone);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(QByteArray::fromStdString(out.str()),
+              runProgram(QStringList({"--json"}) + Precision).out);
 }
 
 }  // namespace
