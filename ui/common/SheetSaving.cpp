@@ -1,9 +1,13 @@
 #include "ui/common/SheetSaving.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 #include <utility>
 
@@ -24,6 +28,12 @@ QString& lastFolder() {
 }
 
 QString dialogPath(QWidget& parent, const QString& suggestedPath) {
+    // Qt's own dialog speaks the program's language while it is open.
+    QTranslator russian;
+    if (russian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&russian);
+    }
     QFileDialog dialog(&parent, QStringLiteral("Сохранить в PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
