@@ -188,6 +188,11 @@ sheet_shows "Допуски и предельные отклонения пар�
 # --- the end --------------------------------------------------------------------------------
 click_box "$tolerances" 103 484 110 25
 poll_until is_active "$main"
+# The main menu's context menu, looked at and left with Escape.
+xdotool mousemove --window "$main" 20 300 click 3
+screenshot main-menu-context-menu
+xdotool key Escape
+check "Escape leaves the context menu and the main menu active" poll_until is_active "$main"
 click_box "$main" 54 255 300 25 # B5
 if check "B5 ends the program" poll_until program_ended; then
   wait "$app_pid"
