@@ -32,7 +32,7 @@ enum class Option { Degree, Module, Teeth, Material, Height, Type, Relief, Hand,
 const std::array<const char*, 9> OptionNames = {"degree", "module", "teeth", "material", "height",
                                                 "type",   "relief", "hand",  "profile"};
 
-// The words of the hob type choices, each with the window's text or the record's code.
+// The words of the hob type choices, each with its code: the type, Hand or GrindCode.
 struct Word {
     const char* word;
     int code;
