@@ -7,6 +7,9 @@
 #include "window/Handlers.h"
 #include "window/Program.h"
 #include "window/Controls.h"
+#include "window/MessageBoxes.h"
+#include "app/DesignReport.h"
+#include "ui/common/SheetSaving.h"
 
 TForm1::TForm1(Program& program, QWidget* parent)
     : ProgramWindow(program.windows, CalculatorCaption, QSize(406, 316), parent),
@@ -45,6 +48,7 @@ TForm1::TForm1(Program& program, QWidget* parent)
     connectHandler(B3, &QPushButton::clicked, this, [this] { B3Click(); });
     connectHandler(B4, &QPushButton::clicked, this, [this] { B4Click(); });
     connectHandler(B5, &QPushButton::clicked, this, [this] { B5Click(); });
+    addSaveAction(*this, SaveReportText, [this] { saveReport(); });
 }
 
 void TForm1::setDesignStepsEnabled(bool enabled) {
@@ -75,6 +79,28 @@ void TForm1::B4Click() {
 
 void TForm1::B5Click() {
     close();
+}
+
+// The report needs input data confirmed with OK (B2 enabled) and a hob type stored by
+// "Далее >>" since then; the later steps are computed for it as their windows would.
+void TForm1::saveReport() {
+    if (!B2->isEnabled()) {
+        showWarning(QStringLiteral("Отчет не сохранен: исходные данные не подтверждены. "
+                                   "Введите их (\"Исходные данные для проектирования\") "
+                                   "и подтвердите кнопкой OK."));
+        return;
+    }
+    design::HobDesign& record = program_.design;
+    if (record.HobType == 0) {
+        showWarning(QStringLiteral("Отчет не сохранен: не выбран тип фрезы. Выберите его "
+                                   "(\"Расчет основных размеров\") и нажмите \"Далее >>\"."));
+        return;
+    }
+    const QString path = askPdfPath(*this, QStringLiteral("Расчет червячной фрезы"));
+    if (path.isEmpty()) return;
+    const design::ToleranceList tolerances =
+        calculateDesign(record, program_.roughness, program_.tolerances);
+    writeDesignReport(path, program_.printCursor, record, program_.roughness, tolerances);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -34,6 +34,8 @@ class TForm1 : public ProgramWindow {
     void B3Click();
     void B4Click();
     void B5Click();
+    // "Сохранить отчет в PDF...": the six sheets of the current design in one file.
+    void saveReport();
 
     Program& program_;
     QPushButton* B2 = nullptr;

@@ -10,8 +10,10 @@
 #include "window/X11Colormaps.h"
 #include "print/PrinterCanvas.h"
 #include "print/ProgramTitle.h"
+#include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
+    if (isCommandLine(argc, argv)) return commandLineMain(argc, argv);
     QApplication application(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(print::ProgramTitle);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "DesignOptions.h"
 #include "numbertext/NumberReading.h"
 
 namespace design {
@@ -14,10 +15,8 @@ HobTypeVerdict ConfirmHobTypeChoices(const HobTypeTexts& texts, HobDesign& desig
     }
     design.HobType = texts.checkedType;
 
-    if (texts.Hand == HandOptions[0]) {
-        design.Hand = hand::Right;
-    } else if (texts.Hand == HandOptions[1]) {
-        design.Hand = hand::Left;
+    if (const NamedOption* hand = OptionOfText(Hands, texts.Hand)) {
+        design.Hand = hand->code;
     } else {
         verdict.closesWindow = true;
     }
@@ -30,10 +29,8 @@ HobTypeVerdict ConfirmHobTypeChoices(const HobTypeTexts& texts, HobDesign& desig
     }
     design.ReliefAngle = *relief;
 
-    if (texts.Profile == ProfileOptions[0]) {
-        design.GrindCode = grind::Ground;
-    } else if (texts.Profile == ProfileOptions[1]) {
-        design.GrindCode = grind::Unground;
+    if (const NamedOption* profile = OptionOfText(Profiles, texts.Profile)) {
+        design.GrindCode = profile->code;
     } else {
         verdict.closesWindow = true;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,11 +8,6 @@
 #include "Outcome.h"
 
 namespace design {
-
-// The option lists of the hob type window, in their order; the first is the initial text.
-inline const std::array<std::string, 4> ReliefAngleOptions = {"9", "10", "11", "12"};
-inline const std::array<std::string, 2> HandOptions = {"Правозаходная", "Левозаходная"};
-inline const std::array<std::string, 2> ProfileOptions = {"Шлифованный", "Не шлифованный"};
 
 // The hob type window's choices as the user left them.
 struct HobTypeTexts {

@@ -1,6 +1,7 @@
 #pragma once
 
 // The whole public interface of the calculation core.
+#include "DesignOptions.h"
 #include "HobClass.h"
 #include "Codes.h"
 #include "HobDesign.h"

@@ -16,6 +16,11 @@ struct Drawing {
     std::function<void(QPainter&)> draw;
 };
 
+// The names of the drawings that the windows and their sheets show.
+inline const QString HobDrawing = QStringLiteral("hob");
+inline const QString NormalSectionDrawing = QStringLiteral("profile-normal");
+inline const QString AxialSectionDrawing = QStringLiteral("profile-axial");
+
 // The drawings of each group, one file per group.
 std::vector<Drawing> hobDrawings();
 std::vector<Drawing> profileDrawings();

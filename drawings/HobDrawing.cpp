@@ -247,7 +247,7 @@ void drawHob(QPainter& p) {
 }  // namespace
 
 std::vector<Drawing> hobDrawings() {
-    return {{QStringLiteral("hob"), {500, 220}, drawHob}};
+    return {{HobDrawing, {500, 220}, drawHob}};
 }
 
 }  // namespace drawings

@@ -214,8 +214,8 @@ void drawAxialSection(QPainter& p) {
 }  // namespace
 
 std::vector<Drawing> profileDrawings() {
-    return {{QStringLiteral("profile-normal"), ProfileSize, drawNormalSection},
-            {QStringLiteral("profile-axial"), ProfileSize, drawAxialSection}};
+    return {{NormalSectionDrawing, ProfileSize, drawNormalSection},
+            {AxialSectionDrawing, ProfileSize, drawAxialSection}};
 }
 
 }  // namespace drawings

@@ -6,7 +6,7 @@
 
 namespace print {
 
-// Writes each document as a one-page A4 PDF file, for looking at a sheet without paper.
+// Writes each document as a one-page A4 PDF file: a sheet saved instead of printed.
 class PdfCanvas : public PageCanvas {
   public:
     explicit PdfCanvas(QString path);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libjpeg-dev libdxflib-dev
+  libjpeg-dev libdxflib-dev nlohmann-json3-dev
   python3-ezdxf python3-matplotlib
   libgtest-dev libgmock-dev libbenchmark-dev
   clang

@@ -138,6 +138,30 @@ sheet_has_no_image
 sheet_text_unchanged tooth-profile
 
 read -r first_x first_y < <(client_origin "$profile")
+# --- the same sheet saved as PDF through the save dialog -----------------------------------
+saved_dir=$(realpath -m "$out/saved")
+mkdir -p "$saved_dir"
+saved=$saved_dir/tooth-profile.pdf
+printed_words=$(pdftotext -raw "$sheet" - | tr -s ' \n' '  ')
+jobs_before_saving=$(job_count)
+xdotool key ctrl+s
+save_dialog=$(new_active_window "$main" "$input" "$type_window" "$roughness" "$dimensions" "$profile") || true
+check "Ctrl+S in the tooth profile window opens the save dialog" test -n "$save_dialog"
+screenshot save-dialog
+# The name field has the focus, with the name taken from the sheet's title.
+xdotool key ctrl+a
+xdotool type --delay 20 "$saved"
+xdotool key Return
+check "Return in the save dialog closes it" poll_until is_hidden "$save_dialog"
+check "the tooth profile window is active again" poll_until is_active "$profile"
+check "the sheet is saved as a file" poll_until test -s "$saved"
+check "the saved sheet is one A4 page" test "$(pdfinfo "$saved" | sed -n 's/^Pages: *//p')" = 1
+check "the saved sheet carries the program's title" \
+  test "$(pdfinfo "$saved" | sed -n 's/^Title: *//p')" = "$application_title"
+check "the saved sheet reads as the printed one, text for text" \
+  test "$(pdftotext -raw "$saved" - | tr -s ' \n' '  ')" = "$printed_words"
+check "saving sent no job to the print server" test "$(job_count)" -eq "$jobs_before_saving"
+
 click_box "$profile" 43 241 110 25 # << Назад
 check "<< Назад closes the tooth profile window" poll_until is_hidden "$profile"
 check "the main dimensions window is active again" poll_until is_active "$dimensions"
@@ -199,6 +223,11 @@ sheet_shows "Допуски и предельные отклонения пар�
 # --- the end --------------------------------------------------------------------------------
 click_box "$tolerances" 103 484 110 25
 poll_until is_active "$main"
+# The main menu's context menu, looked at and left with Escape.
+xdotool mousemove --window "$main" 20 300 click 3
+screenshot main-menu-context-menu
+xdotool key Escape
+check "Escape leaves the context menu and the main menu active" poll_until is_active "$main"
 click_box "$main" 54 255 300 25 # B5
 if check "B5 ends the program" poll_until program_ended; then
   wait "$app_pid"

@@ -99,7 +99,7 @@ TEST_F(PdfCanvasTest, PaintsADrawingAsPathsOnly) {
     }
 }
 
-TEST(PdfCanvas, AFileThatCannotBeWrittenIsAClearError) {
+TEST(PdfCanvas, AFileThatCannotBeWrittenIsAClearErrorWithItsPath) {
     print::PdfCanvas canvas(QStringLiteral("/nonexistent-folder/sheet.pdf"));
     canvas.beginDoc();
     canvas.textOut(0, 0, "x");
@@ -107,9 +107,24 @@ TEST(PdfCanvas, AFileThatCannotBeWrittenIsAClearError) {
         canvas.endDoc();
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("Печать не удалась")))
+        EXPECT_TRUE(QString::fromUtf8(error.what())
+                        .startsWith(QStringLiteral(
+                            "Не удается записать файл /nonexistent-folder/sheet.pdf: ")))
             << error.what();
     }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/nonexistent-folder/sheet.pdf")));
+}
+
+TEST_F(PdfCanvasTest, CarriesTheProgramsTitle) {
+    canvas.beginDoc();
+    canvas.setFont(print::RowFace, 12, false);
+    canvas.textOut(0, 0, "x");
+    canvas.endDoc();
+    const auto info = runPoppler("pdfinfo", {path});
+    if (!info) GTEST_SKIP() << "pdfinfo is not installed";
+    const QStringList title = QString::fromUtf8(*info).split('\n').filter(QStringLiteral("Title:"));
+    ASSERT_EQ(title.size(), 1) << info->toStdString();
+    EXPECT_EQ(title.front().mid(6).trimmed(), QStringLiteral("Расчет червячной фрезы"));
 }
 
 }  // namespace

@@ -12,23 +12,23 @@
 #include "ui/Unit2/InputSheet.h"
 #include "window/Controls.h"
 #include "ui/common/FieldKeys.h"
+#include "ui/common/SheetSaving.h"
+#include "design/DesignOptions.h"
 
 namespace {
 
-const QString DefaultMaterial = QStringLiteral("Сталь 20 Х");
+template <std::size_t N>
+QStringList listOf(const std::array<const char*, N>& texts) {
+    QStringList list;
+    for (const char* text : texts) list << QString::fromUtf8(text);
+    return list;
+}
 
-const QStringList Degrees = {"7", "8", "9", "10", "11"};
-const QStringList Modules = {
-    "1",    "1.125", "1.25", "1.375", "1.5",  "1.75", "2",  "2.25", "2.5", "2.75", "3",
-    "3.25", "3.5",   "3.75", "4",     "4.25", "4.5",  "5",  "5.5",  "6",   "6.5",  "7",
-    "8",    "9",     "10",   "11",    "12",   "14",   "16", "18",   "20",  "22",   "25"};
-const QStringList Materials = {DefaultMaterial,
-                               QStringLiteral("Сталь 30"),
-                               QStringLiteral("Сталь 35"),
-                               QStringLiteral("Сталь 35 Х"),
-                               QStringLiteral("Сталь 40 Х"),
-                               QStringLiteral("Сталь 45")};
-const QStringList HeightFactors = {"1", "0,8"};
+const QStringList Degrees = listOf(design::DegreeTexts);
+const QStringList Modules = listOf(design::ModuleTexts);
+const QStringList Materials = listOf(design::MaterialTexts);
+const QStringList HeightFactors = listOf(design::HeightFactorTexts);
+const QString DefaultMaterial = qt(design::InitialInputTexts.WheelMaterial);
 
 const QFont& captionFont() {
     static const QFont font = pixelFont(WindowFace, 16, true);
@@ -69,6 +69,7 @@ TForm2::TForm2(Program& program, QWidget* parent)
     createLayout();
     watchKeys();
     orderTabs();
+    addSaveAction(*this, SaveSheetText, [this] { saveSheet(); });
 }
 
 void TForm2::createLayout() {
@@ -77,18 +78,22 @@ void TForm2::createLayout() {
     addBevel(this, "Bevel1", QRect(13, 70, 413, 245));
 
     addLabel(this, "Label1", 23, 82, QStringLiteral("1. Степень точности "), captionFont(), Navy);
-    BoxST = addCombo(this, "BoxST", QRect(349, 80, 70, 24), Degrees, "7", fieldFont);
+    const design::InputTexts& initial = design::InitialInputTexts;
+    BoxST = addCombo(this, "BoxST", QRect(349, 80, 70, 24), Degrees, qt(initial.Degree), fieldFont);
     addLabel(this, "Label2", 23, 125, QStringLiteral("2. Модуль нарезаемого колеса (мм) "),
              captionFont(), Navy);
-    BoxMk = addCombo(this, "BoxMk", QRect(349, 123, 70, 24), Modules, "1", fieldFont);
-    InfM = addLabel(this, "InfM", 68, 150, qt(design::ModuleRowText("1")), captionFont(), Maroon);
+    BoxMk = addCombo(this, "BoxMk", QRect(349, 123, 70, 24), Modules, qt(initial.Module),
+                     fieldFont);
+    InfM = addLabel(this, "InfM", 68, 150, qt(design::ModuleRowText(initial.Module)),
+                    captionFont(), Maroon);
     addLabel(this, "Label3", 23, 187, QStringLiteral("3. Число зубьев "), captionFont(), Navy);
-    EdZk = addEdit(this, "EdZk", QRect(349, 183, 70, 24), "17", fieldFont);
+    EdZk = addEdit(this, "EdZk", QRect(349, 183, 70, 24), qt(initial.Zk), fieldFont);
     addLabel(this, "Label4", 23, 234, QStringLiteral("4. Материал  колеса "), captionFont(), Navy);
     Box = addCombo(this, "Box", QRect(308, 232, 111, 24), Materials, DefaultMaterial, fieldFont);
     addLabel(this, "Label6", 23, 284, QStringLiteral("5. Коэффициент высоты "), captionFont(),
              Navy);
-    BoxKv = addCombo(this, "BoxKv", QRect(349, 281, 70, 24), HeightFactors, "1", fieldFont);
+    BoxKv = addCombo(this, "BoxKv", QRect(349, 281, 70, 24), HeightFactors,
+                     qt(initial.HeightFactor), fieldFont);
     // The texts are the user's own: no completion from the lists while typing.
     for (QComboBox* combo : {BoxST, BoxMk, Box, BoxKv}) combo->setCompleter(nullptr);
 
@@ -187,6 +192,14 @@ void TForm2::Button2Click() {
 void TForm2::Button3Click() {
     if (!reportOutcome(design::AcceptInputData(texts(), program_.design))) return;
     printInputSheet(program_.canvas(), program_.printCursor, program_.design);
+}
+
+// The values are stored as "Печать" stores them, before the dialog asks for the file.
+void TForm2::saveSheet() {
+    if (!reportOutcome(design::AcceptInputData(texts(), program_.design))) return;
+    saveSheetAsPdf(*this, QStringLiteral("Исходные данные"), [this](print::Canvas& canvas) {
+        printInputSheet(canvas, program_.printCursor, program_.design);
+    });
 }
 
 design::InputTexts TForm2::texts() const {

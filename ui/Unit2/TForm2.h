@@ -41,6 +41,8 @@ class TForm2 : public ProgramWindow {
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // "Сохранить лист в PDF...": the sheet of "Печать", saved.
+    void saveSheet();
 
     design::InputTexts texts() const;
 

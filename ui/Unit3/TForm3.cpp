@@ -8,12 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "design/HobTypeChoices.h"
 #include "ui/Unit3/FixedField.h"
 #include "ui/common/InputRows.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
+#include "ui/common/SheetSaving.h"
+#include "design/DesignOptions.h"
 
 namespace {
 
@@ -36,15 +37,6 @@ Button* addToggle(QWidget* parent, const char* name, int x, int y, const QString
 
 constexpr int FieldHeight = 21;
 
-// A combo of one of the core's option lists, showing its first option.
-template <std::size_t N>
-QComboBox* addOptionCombo(QWidget* parent, const char* name, const QRect& geometry,
-                          const std::array<std::string, N>& options, const QFont& font) {
-    QStringList items;
-    for (const std::string& option : options) items << qt(option);
-    return addCombo(parent, name, geometry, items, items.front(), font);
-}
-
 }  // namespace
 
 TForm3::TForm3(Program& program, QWidget* parent)
@@ -53,6 +45,8 @@ TForm3::TForm3(Program& program, QWidget* parent)
     createLayout();
     createInputSummary();
     orderTabs();
+    addSaveSheetAction(*this, QStringLiteral("Тип фрезы"),
+                       [this](print::Canvas& canvas) { printSheet(canvas); });
 }
 
 void TForm3::createLayout() {
@@ -79,14 +73,21 @@ void TForm3::createLayout() {
         addEdit(this, "Edit1", QRect(286, 169, 58, FieldHeight), QStringLiteral("0"), fieldFont);
     addLabel(this, "Label3", 24, 197, QStringLiteral("Задний угол при вершине фрезы  "),
              captionFont(), Navy);
-    Box1 = addOptionCombo(this, "Box1", QRect(286, 195, 58, FieldHeight),
-                          design::ReliefAngleOptions, fieldFont);
+    QStringList angles;
+    for (int angle : design::ReliefAngles) angles << QString::number(angle);
+    Box1 = addCombo(this, "Box1", QRect(286, 195, 58, FieldHeight), angles, angles.front(),
+                    fieldFont);
     addLabel(this, "Label4", 24, 223, QStringLiteral("Направление фрезы  "), captionFont(), Navy);
-    Box2 = addOptionCombo(this, "Box2", QRect(202, 221, 142, FieldHeight), design::HandOptions,
-                          fieldFont);
+    const auto texts = [](const auto& options) {
+        QStringList list;
+        for (const design::NamedOption& option : options) list << QString::fromUtf8(option.text);
+        return list;
+    };
+    Box2 = addCombo(this, "Box2", QRect(202, 221, 142, FieldHeight), texts(design::Hands),
+                    texts(design::Hands).front(), fieldFont);
     addLabel(this, "Label5", 24, 249, QStringLiteral("Профиль фрезы  "), captionFont(), Navy);
-    Box3 = addOptionCombo(this, "Box3", QRect(202, 246, 142, FieldHeight), design::ProfileOptions,
-                          fieldFont);
+    Box3 = addCombo(this, "Box3", QRect(202, 246, 142, FieldHeight), texts(design::Profiles),
+                    texts(design::Profiles).front(), fieldFont);
     addLabel(this, "Label12", 24, 275, QStringLiteral("Материал фрезы"), captionFont(), Navy);
     Edit2 = addEdit(this, "Edit2", QRect(202, 272, 142, FieldHeight), QStringLiteral("Р6М5"),
                     fieldFont);

@@ -37,6 +37,8 @@ class TForm3 : public ProgramWindow {
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    // The type sheet as the window shows it, on the printer or saved.
+    void printSheet(print::Canvas& canvas);
 
     void clearTypeButtons();
     int checkedType() const;

@@ -54,9 +54,13 @@ void TForm3::Button2Click() {
 }
 
 void TForm3::Button3Click() {
+    printSheet(program_.canvas());
+}
+
+void TForm3::printSheet(print::Canvas& canvas) {
     const TypeSheetChoices choices{checkedType(), Box1->currentText(), Box2->currentText(),
                                    Box3->currentText(), Chekb1->isChecked()};
-    printTypeSheet(program_.canvas(), program_.printCursor, program_.design, choices);
+    printTypeSheet(canvas, program_.printCursor, program_.design, choices);
 }
 
 void TForm3::Button4Click() {

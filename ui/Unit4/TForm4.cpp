@@ -3,14 +3,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "window/Fonts.h"
-#include "window/Handlers.h"
 #include "ui/Unit4/MainDimensionRows.h"
 #include "ui/Unit4/MainDimensionsSheet.h"
 #include "ui/common/ChainCancel.h"
-#include "window/Controls.h"
-#include "ui/common/PictureControls.h"
 #include "ui/common/DegreeMark.h"
+#include "ui/common/PictureControls.h"
+#include "ui/common/SheetSaving.h"
+#include "window/Controls.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
 
 namespace {
 
@@ -31,8 +32,10 @@ TForm4::TForm4(Program& program, QWidget* parent)
     addDegreeMark(this, "Label13", 327, 114, QStringLiteral("o"));
     addBevel(this, "Bevel1", QRect(4, 289, 507, 227));
     Image1 = new DrawingPicture(this, "Image1", QRect(7, 293, 500, 220),
-                                drawings::registeredDrawing(QStringLiteral("hob")));
+                                drawings::registeredDrawing(drawings::HobDrawing));
     createButtons();
+    addSaveSheetAction(*this, QStringLiteral("Основные расчетные размеры фрезы"),
+                       [this](print::Canvas& canvas) { printSheet(canvas); });
 }
 
 void TForm4::createRows() {
@@ -81,6 +84,9 @@ void TForm4::Button3Click() {
 }
 
 void TForm4::BitBtn1Click() {
-    printMainDimensionsSheet(program_.canvas(), program_.printCursor, program_.design,
-                             Image1->drawing());
+    printSheet(program_.canvas());
+}
+
+void TForm4::printSheet(print::Canvas& canvas) {
+    printMainDimensionsSheet(canvas, program_.printCursor, program_.design, Image1->drawing());
 }

@@ -30,6 +30,8 @@ class TForm4 : public ProgramWindow {
     void Button2Click();
     void Button3Click();
     void BitBtn1Click();
+    // The sheet of the last calculation, on the printer or saved.
+    void printSheet(print::Canvas& canvas);
 
     Program& program_;
     std::vector<QLabel*> values_;  // in the order of MainDimensionRows

@@ -3,15 +3,16 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "window/Fonts.h"
-#include "window/Handlers.h"
 #include "ui/Unit5/ProfileSaveActions.h"
 #include "ui/Unit5/ToothProfileRows.h"
 #include "ui/Unit5/ToothProfileSheet.h"
 #include "ui/common/ChainCancel.h"
-#include "window/Controls.h"
-#include "ui/common/PictureControls.h"
 #include "ui/common/DegreeMark.h"
+#include "ui/common/PictureControls.h"
+#include "ui/common/SheetSaving.h"
+#include "window/Controls.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ TForm5::TForm5(Program& program, QWidget* parent)
     addDegreeSign(this, "Label14", 112);
     createDrawings();
     createButtons();
+    addSaveSheetAction(*this, QStringLiteral("Размеры профиля зубьев"),
+                       [this](print::Canvas& canvas) { printSheet(canvas); });
     addProfileSaveActions(*this, program_.design);
 }
 
@@ -58,10 +61,10 @@ void TForm5::createRows() {
 void TForm5::createDrawings() {
     addBevel(this, "Bevel1", QRect(2, 303, 251, 214));
     Image1 = new DrawingPicture(this, "Image1", QRect(5, 306, 245, 208),
-                                drawings::registeredDrawing(QStringLiteral("profile-normal")));
+                                drawings::registeredDrawing(drawings::NormalSectionDrawing));
     addBevel(this, "Bevel2", QRect(261, 303, 251, 214));
     Image2 = new DrawingPicture(this, "Image2", QRect(264, 306, 245, 208),
-                                drawings::registeredDrawing(QStringLiteral("profile-axial")));
+                                drawings::registeredDrawing(drawings::AxialSectionDrawing));
 }
 
 void TForm5::createButtons() {
@@ -99,6 +102,10 @@ void TForm5::Button2Click() {
 }
 
 void TForm5::Button4Click() {
-    printToothProfileSheet(program_.canvas(), program_.printCursor, program_.design,
-                           Image1->drawing(), Image2->drawing());
+    printSheet(program_.canvas());
+}
+
+void TForm5::printSheet(print::Canvas& canvas) {
+    printToothProfileSheet(canvas, program_.printCursor, program_.design, Image1->drawing(),
+                           Image2->drawing());
 }

@@ -28,6 +28,8 @@ class TForm5 : public ProgramWindow {
     void Button1Click();
     void Button2Click();
     void Button4Click();
+    // The sheet of the last calculation, on the printer or saved.
+    void printSheet(print::Canvas& canvas);
 
     Program& program_;
     // The value labels in the order of NormalSectionRows and AxialSectionRows.

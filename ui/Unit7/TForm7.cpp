@@ -9,6 +9,7 @@
 #include "ui/Unit7/RoughnessRows.h"
 #include "ui/Unit7/RoughnessSheet.h"
 #include "window/Controls.h"
+#include "ui/common/SheetSaving.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ TForm7::TForm7(Program& program, QWidget* parent)
         addButton(this, "Button2", QRect(300, 465, 110, 25), QStringLiteral("Печать"), font());
     connectHandler(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    addSaveSheetAction(*this, QStringLiteral("Шероховатость поверхностей фрезы"),
+                       [this](print::Canvas& canvas) { printSheet(canvas); });
 }
 
 void TForm7::createRoughnessBlock() {
@@ -95,5 +98,9 @@ void TForm7::Button1Click() {
 }
 
 void TForm7::Button2Click() {
-    printRoughnessSheet(program_.canvas(), program_.printCursor, program_.roughness);
+    printSheet(program_.canvas());
+}
+
+void TForm7::printSheet(print::Canvas& canvas) {
+    printRoughnessSheet(canvas, program_.printCursor, program_.roughness);
 }

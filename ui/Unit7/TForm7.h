@@ -23,6 +23,8 @@ class TForm7 : public ProgramWindow {
 
     void Button1Click();
     void Button2Click();
+    // The sheet of the last selection, on the printer or saved.
+    void printSheet(print::Canvas& canvas);
 
     Program& program_;
     std::vector<QLabel*> roughness_;  // in the order of RoughnessRows

@@ -13,6 +13,7 @@
 #include "ui/Unit8/TolerancePages.h"
 #include "ui/Unit8/ToleranceSheet.h"
 #include "window/Controls.h"
+#include "ui/common/SheetSaving.h"
 
 TForm8::TForm8(Program& program, QWidget* parent)
     : ProgramWindow(program.windows, QStringLiteral("Расчет червячных фрез "), QSize(514, 519),
@@ -47,6 +48,8 @@ TForm8::TForm8(Program& program, QWidget* parent)
     setTabOrder(PaC1, button1);
     setTabOrder(button1, button2);
     setTabOrder(button2, list.box);
+    addSaveSheetAction(*this, QStringLiteral("Допуски и предельные отклонения параметров фрезы"),
+                       [this](print::Canvas& canvas) { printSheet(canvas); });
 }
 
 void TForm8::formActivate() {
@@ -69,9 +72,13 @@ void TForm8::Button1Click() {
     closeWindow();
 }
 
-// The sheet shows the list as it stands; nothing is selected again.
 void TForm8::Button2Click() {
+    printSheet(program_.canvas());
+}
+
+// The sheet shows the list as it stands; nothing is selected again.
+void TForm8::printSheet(print::Canvas& canvas) {
     ListedValues listed;
     for (std::size_t i = 0; i < listed.size(); ++i) listed[i] = listValues_[i]->text();
-    printToleranceSheet(program_.canvas(), program_.printCursor, listed);
+    printToleranceSheet(canvas, program_.printCursor, listed);
 }

@@ -24,6 +24,8 @@ class TForm8 : public ProgramWindow {
     void captionClick(int tab);
     void Button1Click();
     void Button2Click();
+    // The sheet of the list as it stands, on the printer or saved.
+    void printSheet(print::Canvas& canvas);
 
     Program& program_;
     QTabWidget* PaC1 = nullptr;

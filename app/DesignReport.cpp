@@ -1,0 +1,70 @@
+#include "app/DesignReport.h"
+
+#include <algorithm>
+#include <array>
+
+#include "drawings/Drawing.h"
+#include "print/PdfFile.h"
+#include "ui/Unit2/InputSheet.h"
+#include "ui/Unit3/TypeSheet.h"
+#include "ui/Unit4/MainDimensionsSheet.h"
+#include "ui/Unit5/ToothProfileSheet.h"
+#include "ui/Unit7/RoughnessSheet.h"
+#include "ui/Unit8/ParameterValues.h"
+#include "ui/Unit8/ToleranceSheet.h"
+
+namespace {
+
+// The option text the hob type window shows for a code of the record; none for a code
+// it does not know.
+template <std::size_t N>
+QString optionText(const std::array<design::NamedOption, N>& options, int code) {
+    const auto found =
+        std::find_if(options.begin(), options.end(),
+                     [code](const design::NamedOption& o) { return o.code == code; });
+    return found == options.end() ? QString() : QString::fromUtf8(found->text);
+}
+
+}  // namespace
+
+design::ToleranceList calculateDesign(design::HobDesign& record,
+                                      design::RoughnessAndCutting& roughness,
+                                      design::ToleranceState& tolerances) {
+    design::CalculateMainDimensions(record);
+    design::CalculateToothProfile(record);
+    design::SelectCuttingData(record, roughness);
+    design::SelectRoughness(record, roughness);
+    return design::SelectTolerances(tolerances, record.Degree, record.Module);
+}
+
+void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& record,
+                       const design::RoughnessAndCutting& roughness,
+                       const design::ToleranceList& tolerances) {
+    printInputSheet(canvas, cursor, record);
+
+    const TypeSheetChoices choices{record.HobType, QString::number(record.ReliefAngle),
+                                   optionText(design::Hands, record.Hand),
+                                   optionText(design::Profiles, record.GrindCode), true};
+    printTypeSheet(canvas, cursor, record, choices);
+
+    printMainDimensionsSheet(canvas, cursor, record,
+                             drawings::registeredDrawing(drawings::HobDrawing));
+    printToothProfileSheet(canvas, cursor, record,
+                           drawings::registeredDrawing(drawings::NormalSectionDrawing),
+                           drawings::registeredDrawing(drawings::AxialSectionDrawing));
+    printRoughnessSheet(canvas, cursor, roughness);
+
+    const ParameterValues values = parameterValues(tolerances);
+    ListedValues listed;
+    std::transform(values.begin(), values.end(), listed.begin(),
+                   [](const ParameterValue& value) { return value.list; });
+    printToleranceSheet(canvas, cursor, listed);
+}
+
+void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::HobDesign& record,
+                       const design::RoughnessAndCutting& roughness,
+                       const design::ToleranceList& tolerances) {
+    print::PageCollector pages;
+    printDesignReport(pages, cursor, record, roughness, tolerances);
+    print::writePdfFile(path, pages.pages());
+}

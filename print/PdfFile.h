@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "print/Page.h"
+#include "print/PageCanvas.h"
+
+namespace print {
+
+// Writes the pages, in order, as one A4 PDF file with the program's title as its
+// document title. The file is written beside its target under a temporary name and
+// renamed only when whole, so a failure leaves no half file and an older file at the
+// path stays as it was. A failure throws std::runtime_error with the path and the reason.
+void writePdfFile(const QString& path, const std::vector<Page>& pages);
+
+// A canvas that keeps every finished document's page, in order: several sheets become
+// the pages of one file.
+class PageCollector : public PageCanvas {
+  public:
+    const std::vector<Page>& pages() const { return pages_; }
+
+  protected:
+    void sendPage(const Page& page) override { pages_.push_back(page); }
+
+  private:
+    std::vector<Page> pages_;
+};
+
+}  // namespace print

@@ -1,0 +1,440 @@
+// The command line, run as the program itself with no display.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/DesignReport.h"
+#include "print/PdfFile.h"
+#include "support/PdfReading.h"
+#include "support/QStringPrinting.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct ProgramRun {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// The program with the arguments, without a display: an X11 platform asked for and no
+// X server to give it, so any window or display it needed would fail the run.
+ProgramRun runProgram(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(HOB_CALCULATOR), arguments);
+    if (!process.waitForFinished(60000)) return {};
+    ProgramRun run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+struct Computed {
+    design::HobDesign record;
+    design::RoughnessAndCutting roughness;
+    design::ToleranceList tolerances;
+};
+
+// The design as the windows compute it: OK, B2, "Далее >>" with the choices, then the
+// windows of the later steps.
+Computed computeAsTheWindows(const design::InputTexts& texts, int type, int relief, int hand,
+                             int grindCode) {
+    Computed c;
+    design::HobDesign& d = c.record;
+    EXPECT_TRUE(design::ConfirmInputData(texts, d).accepted());
+    design::DeriveHobClass(d);
+    d.TypeChoice = design::DeriveTypeChoice(d);
+    d.HobType = type;
+    d.Hand = hand;
+    d.ReliefAngle = relief;
+    d.GrindCode = grindCode;
+    design::CalculateMainDimensions(d);
+    design::CalculateToothProfile(d);
+    design::SelectCuttingData(d, c.roughness);
+    design::SelectRoughness(d, c.roughness);
+    design::ToleranceState state;
+    c.tolerances = design::SelectTolerances(state, d.Degree, d.Module);
+    return c;
+}
+
+// Every field of the record under its name, in the record's order.
+std::vector<std::pair<std::string, Json>> recordFields(const design::HobDesign& d) {
+    return {
+        {"Degree", d.Degree},
+        {"HobClass", d.HobClass},
+        {"Module", d.Module},
+        {"Zk", d.Zk},
+        {"WheelMaterial", d.WheelMaterial},
+        {"HobTypeName", d.HobTypeName},
+        {"HeightFactor", d.HeightFactor},
+        {"TypeChoice", d.TypeChoice},
+        {"HobType", d.HobType},
+        {"Hand", d.Hand},
+        {"Z0", d.Z0},
+        {"ReliefAngle", d.ReliefAngle},
+        {"K", d.K},
+        {"Da0", d.Da0},
+        {"Ha0", d.Ha0},
+        {"Hf0", d.Hf0},
+        {"H0", d.H0},
+        {"Hk", d.Hk},
+        {"AlphaR0", d.AlphaR0},
+        {"AlphaL0", d.AlphaL0},
+        {"AlphaR0Deg", d.AlphaR0Deg},
+        {"AlphaR0Min", d.AlphaR0Min},
+        {"AlphaL0Deg", d.AlphaL0Deg},
+        {"AlphaL0Min", d.AlphaL0Min},
+        {"Dm0", d.Dm0},
+        {"GammaM0", d.GammaM0},
+        {"GammaM0Deg", d.GammaM0Deg},
+        {"GammaM0Min", d.GammaM0Min},
+        {"Pz0", d.Pz0},
+        {"Sn0", d.Sn0},
+        {"Pn0", d.Pn0},
+        {"Ra0", d.Ra0},
+        {"Rf0", d.Rf0},
+        {"Px0", d.Px0},
+        {"ProfileCorrection", d.ProfileCorrection},
+        {"AlphaN0", d.AlphaN0},
+        {"AlphaX0", d.AlphaX0},
+        {"Lr", d.Lr},
+        {"Lb", d.Lb},
+        {"L", d.L},
+        {"CancelMark", d.CancelMark},
+        {"D0", d.D0},
+        {"D1", d.D1},
+        {"GrindCode", d.GrindCode},
+    };
+}
+
+std::vector<std::string> keysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
+}
+
+const QStringList Precision = {"--degree", "8",          "--module", "1.125",    "--teeth",
+                               "40",       "--material", "Сталь 45", "--height", "0,8",
+                               "--type",   "2",          "--relief", "11",       "--hand",
+                               "left",     "--profile",  "unground"};
+
+TEST(CommandLine, JsonHoldsTheCoresResultsFieldByField) {
+    const ProgramRun run = runProgram(QStringList({"--json"}) + Precision);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString());
+    const Json json = Json::parse(run.out.toStdString());
+    const Computed c = computeAsTheWindows({"8", "1.125", "40", "Сталь 45", "0,8"}, 2, 11, +1, 15);
+
+    const Json input = {{"degree", "8"},          {"module", "1.125"}, {"teeth", "40"},
+                        {"material", "Сталь 45"}, {"height", "0,8"},   {"type", "2"},
+                        {"relief", "11"},         {"hand", "left"},    {"profile", "unground"}};
+    EXPECT_EQ(json["input"], input);
+
+    std::vector<std::string> keys = {"input"};
+    for (const auto& [name, value] : recordFields(c.record)) {
+        keys.push_back(name);
+        // Numbers read back to the very doubles of the core.
+        EXPECT_EQ(json[name], value) << name;
+    }
+    keys.insert(keys.end(), {"Roughness", "Tolerances"});
+    EXPECT_EQ(keysOf(json), keys);
+    EXPECT_EQ(json["Module"].get<double>(), 1.125);
+    EXPECT_EQ(json["Da0"].get<double>(), c.record.Da0);
+
+    const design::RoughnessAndCutting& r = c.roughness;
+    const Json roughness = {{"RaBore", r.RaBore},         {"RzFace", r.RzFace},
+                            {"RzFlank", r.RzFlank},       {"RzTip", r.RzTip},
+                            {"RzCollar", r.RzCollar},     {"RaCollarEnd", r.RaCollarEnd},
+                            {"FeedRa125", r.FeedRa125},   {"FeedRa63", r.FeedRa63},
+                            {"SpeedRa125", r.SpeedRa125}, {"SpeedRa63", r.SpeedRa63}};
+    EXPECT_EQ(json["Roughness"], roughness);
+    EXPECT_EQ(json["Roughness"]["SpeedRa125"], "14-16");
+}
+
+// Degree 8, module 5: parameters 11 and 12 show a dash in the list.
+TEST(CommandLine, JsonGivesTheSeventeenTolerancesWithNullForADash) {
+    const ProgramRun run =
+        runProgram({"--json", "--degree", "8", "--module", "5", "--teeth", "40"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const Json json = Json::parse(run.out.toStdString());
+    const Json expected = {
+        {"BoreFit", "H5"},
+        {"CollarRadialRunout", 6},
+        {"CollarAxialRunout", 5},
+        {"TipRadialRunout", 32},
+        {"RakeFaceProfile", 32},
+        {"AdjacentPitchDifference", 32},
+        {"AccumulatedPitchError", 63},
+        {"FluteDirection", 80},
+        {"ToothProfile", 12},
+        {"ToothThickness", 40},
+        {"AxialPitch", nullptr},
+        {"AxialPitchOverThree", nullptr},
+        {"HelixToothToTooth", 10},
+        {"HelixOneTurn", 14},
+        {"HelixThreeTurns", 20},
+        {"EngagementToothToTooth", 10},
+        {"EngagementError", 18},
+    };
+    EXPECT_EQ(json["Tolerances"], expected);
+}
+
+TEST(CommandLine, AbsentOptionsTakeTheWindowsFirstTexts) {
+    const ProgramRun run = runProgram({"--json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const Json json = Json::parse(run.out.toStdString());
+    // Degree 7 and module 1 admit types 1 and 2; the type window offers type 1.
+    const Json input = {
+        {"degree", "7"},      {"module", "1"}, {"teeth", "17"}, {"material", "Сталь 20 Х"},
+        {"height", "1"},      {"type", "1"},   {"relief", "9"}, {"hand", "right"},
+        {"profile", "ground"}};
+    EXPECT_EQ(json["input"], input);
+    EXPECT_EQ(json["HobClass"], "AA");
+    EXPECT_EQ(json["HobType"], 1);
+    EXPECT_EQ(json["Hand"], -1);
+    EXPECT_EQ(json["GrindCode"], 10);
+}
+
+class CommandLineFiles : public ::testing::Test {
+  protected:
+    QString write(const QString& name, const QByteArray& content) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CommandLineFiles, DesignReadsAnEarlierJsonBackToTheSameJson) {
+    const ProgramRun first = runProgram(QStringList({"--json"}) + Precision);
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    const QString kept = write("design.json", first.out);
+    const ProgramRun again = runProgram({"--json", "--design", kept});
+    ASSERT_EQ(again.status, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out, first.out);
+
+    // An option on the command line takes the place of the file's.
+    const ProgramRun changed = runProgram({"--json", "--design", kept, "--teeth", "41"});
+    ASSERT_EQ(changed.status, 0) << changed.err.toStdString();
+    const Json json = Json::parse(changed.out.toStdString());
+    EXPECT_EQ(json["input"]["teeth"], "41");
+    EXPECT_EQ(json["input"]["material"], "Сталь 45");
+    EXPECT_EQ(json["Zk"], 41);
+}
+
+struct Refusal {
+    const char* name;
+    QStringList arguments;
+    int status;
+    QString message;  // the whole of standard error, or its start when `whole` is false
+    bool whole = true;
+};
+
+TEST_F(CommandLineFiles, EachRefusalSaysWhyWithItsStatusAndWritesNothing) {
+    const QString badJson =
+        write("bad.json", "{\n  \"input\": {\n    \"degree\": \"8\",,\n  }\n}\n");
+    const QString noInput = write("other.json", "{\"Degree\": 8}");
+    const QString number = write("number.json", "{\"input\": {\"degree\": 8}}");
+    const QString unknown = write("unknown.json", "{\"input\": {\"colour\": \"red\"}}");
+    const QString report = dir.filePath("report.pdf");
+    const QString missing = dir.filePath("missing.json");
+    const QString noFolder = dir.filePath("no-folder/report.pdf");
+    const Refusal refusals[] = {
+        {"input warning", {"--module", "26"}, 2, "Неверный модуль 26\n"},
+        {"input warning with the literal alone", {"--teeth", ""}, 2, "Неверное число зубьев \n"},
+        {"the first failing check only",
+         {"--degree", "", "--module", "1..5"},
+         2,
+         "Неверная степень точности \n"},
+        {"conversion error, as the error box shows it",
+         {"--module", ".5"},
+         2,
+         "'.5' is not a valid floating point value.\n"},
+        {"teeth beyond a whole number",
+         {"--teeth", "99999999999"},
+         2,
+         "'99999999999' is not a valid integer value.\n"},
+        {"a degree the list does not offer",
+         {"--degree", "12"},
+         2,
+         "--degree: \"12\" нет в списке",
+         false},
+        {"a material the list does not offer",
+         {"--material", "Сталь"},
+         2,
+         "--material: \"Сталь\" нет в списке",
+         false},
+        {"inadmissible type",
+         {"--degree", "7", "--module", "10", "--type", "3"},
+         2,
+         "--type: тип фрезы 3 не допускается для класса точности AA и модуля 10; допустимы 1, 2\n"},
+        {"no admissible type at all",
+         {"--degree", "7", "--module", "22"},
+         2,
+         "для класса точности AA и модуля 22 нет допустимого типа фрезы\n"},
+        {"type not a type",
+         {"--type", "4"},
+         2,
+         "--type: неизвестное значение \"4\", возможны 1, 2, 3\n"},
+        {"relief angle not in the list",
+         {"--relief", "8"},
+         2,
+         "--relief: неизвестное значение \"8\", возможны 9, 10, 11, 12\n"},
+        {"unknown hand",
+         {"--hand", "Правозаходная"},
+         2,
+         "--hand: неизвестное значение \"Правозаходная\", возможны right, left\n"},
+        {"unknown profile",
+         {"--profile", "rough"},
+         2,
+         "--profile: неизвестное значение \"rough\", возможны ground, unground\n"},
+        {"unknown option",
+         {"--colour", "red"},
+         2,
+         "неизвестный параметр --colour (см. hob-calculator --help)\n"},
+        {"a stray word",
+         {"design.json"},
+         2,
+         "неизвестный аргумент \"design.json\" (см. hob-calculator --help)\n"},
+        {"an option without its value", {"--teeth"}, 2, "после --teeth нет значения\n"},
+        {"an option twice",
+         {"--teeth", "40", "--teeth", "41"},
+         2,
+         "параметр --teeth указан дважды\n"},
+        {"unreadable design file",
+         {"--design", missing},
+         1,
+         "Не удается прочитать файл " + missing + ": No such file or directory\n"},
+        {"malformed JSON",
+         {"--design", badJson},
+         2,
+         "файл " + badJson + ": ошибка JSON в строке 3, столбце 19: ",
+         false},
+        {"JSON without the input",
+         {"--design", noInput},
+         2,
+         "файл " + noInput + ": нет объекта \"input\" с параметрами расчета\n"},
+        {"JSON with a number for a text",
+         {"--design", number},
+         2,
+         "файл " + number + ": в \"input\" значение \"degree\" должно быть текстом\n"},
+        {"JSON with an unknown option",
+         {"--design", unknown},
+         2,
+         "файл " + unknown + ": в \"input\" неизвестный параметр \"colour\"\n"},
+    };
+    for (const Refusal& refusal : refusals) {
+        for (const QString& mode : {QStringLiteral("--json"), QStringLiteral("--report")}) {
+            QStringList arguments{mode};
+            if (mode == "--report") arguments << report;
+            const ProgramRun run = runProgram(arguments + refusal.arguments);
+            SCOPED_TRACE(std::string(refusal.name) + " " + mode.toStdString());
+            EXPECT_EQ(run.status, refusal.status);
+            if (refusal.whole) {
+                EXPECT_EQ(run.err, refusal.message);
+            } else {
+                EXPECT_TRUE(run.err.startsWith(refusal.message)) << run.err.toStdString();
+                EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+            }
+            EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+            EXPECT_FALSE(QFile::exists(report));
+        }
+    }
+
+    const ProgramRun unwritable = runProgram({"--json", "--report", noFolder});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.err,
+              "Не удается записать файл " + noFolder + ": No such file or directory\n");
+    EXPECT_TRUE(unwritable.out.isEmpty());
+}
+
+TEST(CommandLine, NeedsJsonOrAReport) {
+    const ProgramRun run = runProgram({"--degree", "8"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "нужен --json или --report (см. hob-calculator --help)\n");
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    const ProgramRun help = runProgram({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option :
+         {"--json", "--report", "--degree", "--module", "--teeth", "--material", "--height",
+          "--type", "--relief", "--hand", "--profile", "--design", "--version"}) {
+        EXPECT_TRUE(help.out.contains(option)) << option;
+    }
+    const ProgramRun version = runProgram({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("hob-calculator ")) << version.out.toStdString();
+}
+
+// Each page of the report holds, in order, the texts its sheet draws.
+TEST_F(CommandLineFiles, ReportHasTheSixSheetsOnePageEach) {
+    if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
+    const QString report = dir.filePath("hob.pdf");
+    const ProgramRun run = runProgram(QStringList({"--report", report}) + Precision);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(files(), QStringList{"hob.pdf"});
+    EXPECT_EQ(pdfInfo(report, "Pages"), "6");
+    EXPECT_TRUE(pdfInfo(report, "Page size").contains("A4"));
+    EXPECT_EQ(pdfInfo(report, "Title"), QStringLiteral("Расчет червячной фрезы"));
+
+    Computed c = computeAsTheWindows({"8", "1.125", "40", "Сталь 45", "0,8"}, 2, 11, +1, 15);
+    print::PageCollector sheets;
+    print::PrintCursor cursor;
+    printDesignReport(sheets, cursor, c.record, c.roughness, c.tolerances);
+    ASSERT_EQ(sheets.pages().size(), 6u);
+    const char* headings[] = {"Исходные",   "Расчет",        "Основные",
+                              "нормальном", "Шероховатость", "ГОСТ"};
+    for (int page = 1; page <= 6; ++page) {
+        const QStringList words = pdfWords(report, page);
+        EXPECT_EQ(words.join(QString()), pageWords(sheets.pages()[page - 1]).join(QString()))
+            << "page " << page;
+        EXPECT_TRUE(words.contains(QString::fromUtf8(headings[page - 1]))) << "page " << page;
+    }
+    EXPECT_TRUE(pdfWords(report, 2).contains(QStringLiteral("Левозаходная")));
+    EXPECT_TRUE(pdfWords(report, 2).contains(QStringLiteral("(2)")));
+}
+
+// The core of the command line answers in the test's own process as in the program's.
+TEST(CommandLineCore, RunsApartFromMain) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine({"--json", "--module", "26"}, out, err), ExitRefused);
+    EXPECT_EQ(err.str(), "Неверный модуль 26\n");
+    EXPECT_EQ(out.str(), "");
+
+    err.str({});
+    std::vector<std::string> arguments = {"--json"};
+    for (const QString& argument : Precision) arguments.push_back(argument.toStdString());
+    EXPECT_EQ(runCommandLine(arguments, out, err), ExitDone);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(QByteArray::fromStdString(out.str()),
+              runProgram(QStringList({"--json"}) + Precision).out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,284 @@
+// Saving a sheet as PDF from each printing window, and the whole design from the main
+// menu, with the save dialog answered through its seam.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "app/DesignReport.h"
+#include "app/ProgramWindows.h"
+#include "print/PdfFile.h"
+#include "support/ContextMenu.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/PdfReading.h"
+#include "support/QStringPrinting.h"
+#include "support/RecordingCanvas.h"
+#include "ui/Unit2/InputSheet.h"
+#include "ui/common/SheetSaving.h"
+#include "window/Program.h"
+
+namespace {
+
+class SavePdf : public ::testing::Test {
+  public:
+    SavePdf() {
+        auto recording = std::make_unique<print::RecordingCanvas>();
+        printer = recording.get();
+        program.printer = std::move(recording);
+        setSaveDialogHookForTests([this](const QString& suggested) {
+            suggestions << suggested;
+            return answer;
+        });
+        windows.form1.showWindow();
+    }
+    ~SavePdf() override {
+        setSaveDialogHookForTests({});
+        QApplication::processEvents();
+    }
+
+    void click(QWidget& window, const char* button) {
+        auto* found = window.findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_NE(found, nullptr) << button;
+        QTest::mouseClick(found, Qt::LeftButton);
+    }
+    // Input confirmed with the window's first texts, the hob type window shown.
+    void startDesign() {
+        click(windows.form1, "B1");
+        click(windows.form2, "Button2");
+        click(windows.form1, "B2");
+    }
+    // The type the window offers stored with "Далее >>": the main dimensions shown.
+    void chooseType() {
+        startDesign();
+        click(windows.form3, "Button1");
+    }
+    // Ctrl+S reaches the window the window system has made active.
+    void saveWithCtrlS(QWidget& window) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    }
+    QString target(const QString& name) { return answer = dir.filePath(name); }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
+
+    QTemporaryDir dir;
+    QString answer;
+    QStringList suggestions;
+    Program program;
+    ProgramWindows windows{program};
+    print::RecordingCanvas* printer = nullptr;
+};
+
+struct PrintingWindow {
+    const char* name;
+    std::function<void(SavePdf&)> open;  // shows the window with its sheet ready
+    ProgramWindow& (*window)(ProgramWindows&);
+    const char* printButton;
+    const char* fileName;  // suggested, from the sheet's title
+};
+
+const PrintingWindow printingWindows[] = {
+    {"input", [](SavePdf& t) { t.click(t.windows.form1, "B1"); },
+     [](ProgramWindows& w) -> ProgramWindow& { return w.form2; }, "Button3", "Исходные данные.pdf"},
+    {"hob type", [](SavePdf& t) { t.startDesign(); },
+     [](ProgramWindows& w) -> ProgramWindow& { return w.form3; }, "Button3", "Тип фрезы.pdf"},
+    {"main dimensions", [](SavePdf& t) { t.chooseType(); },
+     [](ProgramWindows& w) -> ProgramWindow& { return w.form4; }, "BitBtn1",
+     "Основные расчетные размеры фрезы.pdf"},
+    {"tooth profile",
+     [](SavePdf& t) {
+         t.chooseType();
+         t.click(t.windows.form4, "Button1");
+     },
+     [](ProgramWindows& w) -> ProgramWindow& { return w.form5; }, "Button4",
+     "Размеры профиля зубьев.pdf"},
+    {"roughness and cutting",
+     [](SavePdf& t) {
+         t.startDesign();
+         t.click(t.windows.form3, "Button4");
+     },
+     [](ProgramWindows& w) -> ProgramWindow& { return w.form7; }, "Button2",
+     "Шероховатость поверхностей фрезы.pdf"},
+    {"tolerances",
+     [](SavePdf& t) {
+         t.click(t.windows.form1, "B1");
+         t.click(t.windows.form2, "Button2");
+         t.click(t.windows.form1, "B3");
+     },
+     [](ProgramWindows& w) -> ProgramWindow& { return w.form8; }, "Button2",
+     "Допуски и предельные отклонения параметров фрезы.pdf"},
+};
+
+// One page, A4, the program's title, the texts of the printed page and its drawings as
+// vector paths: no image.
+void expectThePrintedPage(const QString& path, const print::RecordingCanvas& printed) {
+    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_EQ(pdfInfo(path, "Pages"), "1");
+    EXPECT_TRUE(pdfInfo(path, "Page size").contains("A4"));
+    EXPECT_EQ(pdfInfo(path, "Title"), QStringLiteral("Расчет червячной фрезы"));
+    EXPECT_EQ(pdfWords(path, 1).join(QString()), recordedWords(printed).join(QString()));
+    const auto images = runPoppler("pdfimages", {"-list", path});
+    ASSERT_TRUE(images);
+    EXPECT_EQ(images->count('\n') - 2, 0);
+}
+
+TEST_F(SavePdf, EachPrintingWindowSavesThePageItsPrintButtonPrints) {
+    if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
+    for (const PrintingWindow& w : printingWindows) {
+        SCOPED_TRACE(w.name);
+        w.open(*this);
+        ProgramWindow& window = w.window(windows);
+        ASSERT_TRUE(window.isVisible());
+
+        const QString byKey = target(QStringLiteral("%1 Ctrl+S.pdf").arg(w.name));
+        const int printed = printer->begun;
+        saveWithCtrlS(window);
+        ASSERT_EQ(suggestions.size(), 1);
+        EXPECT_EQ(QFileInfo(suggestions.front()).fileName(), QString::fromUtf8(w.fileName));
+        EXPECT_EQ(printer->begun, printed) << "saving printed";
+
+        click(window, w.printButton);
+        ASSERT_EQ(printer->begun, printed + 1);
+        expectThePrintedPage(byKey, *printer);
+
+        const QString byMenu = target(QStringLiteral("%1 menu.pdf").arg(w.name));
+        const QStringList entries =
+            chooseFromContextMenu(window, QPoint(5, window.height() - 5), SaveSheetText);
+        // The sheet comes first; the tooth profile window adds its profile files after it.
+        ASSERT_FALSE(entries.isEmpty());
+        EXPECT_EQ(entries.front(), SaveSheetText + QStringLiteral("\tCtrl+S"));
+        expectThePrintedPage(byMenu, *printer);
+        EXPECT_EQ(suggestions.size(), 2);
+        suggestions.clear();
+
+        window.closeWindow();
+        windows.form1.showWindow();
+    }
+}
+
+// The type sheet names the checked type as it prints, saved or not.
+TEST_F(SavePdf, SavingTheTypeSheetStoresTheTypeNameAsPrintingDoes) {
+    startDesign();
+    ASSERT_EQ(program.design.HobTypeName, "");
+    target("type.pdf");
+    saveWithCtrlS(windows.form3);
+    EXPECT_EQ(program.design.HobTypeName, "Цельная прецизионная (1)");
+}
+
+TEST_F(SavePdf, TheSaveOfTheInputSheetStoresAndChecksTheInputFirst) {
+    click(windows.form1, "B1");
+    auto* teeth = windows.form2.findChild<QLineEdit*>("EdZk");
+    ASSERT_NE(teeth, nullptr);
+    teeth->setText("16");
+    MessageBoxRecorder boxes;
+    target("input.pdf");
+    saveWithCtrlS(windows.form2);
+    EXPECT_EQ(boxes.warnings(), QStringList{QStringLiteral("Неверное число зубьев 16")});
+    EXPECT_TRUE(suggestions.isEmpty()) << "the dialog opened";
+    EXPECT_EQ(program.design.Zk, 16);
+    EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(SavePdf, ACancelledDialogWritesNothingAndTheFolderIsRemembered) {
+    startDesign();
+    answer.clear();
+    saveWithCtrlS(windows.form3);
+    ASSERT_EQ(suggestions.size(), 1);
+    EXPECT_TRUE(files().isEmpty());
+
+    target("first.pdf");
+    saveWithCtrlS(windows.form3);
+    // A name without its suffix gets ".pdf".
+    answer = dir.filePath("second");
+    saveWithCtrlS(windows.form3);
+    ASSERT_EQ(suggestions.size(), 3);
+    EXPECT_EQ(QFileInfo(suggestions[2]).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(files(), (QStringList{"first.pdf", "second.pdf"}));
+}
+
+TEST_F(SavePdf, AFileThatCannotBeWrittenIsShownInTheErrorBox) {
+    startDesign();
+    MessageBoxRecorder boxes;
+    const QString path = target("no-folder/type.pdf");
+    saveWithCtrlS(windows.form3);
+    ASSERT_EQ(boxes.errors().size(), 1);
+    EXPECT_TRUE(boxes.errors().front().startsWith("Не удается записать файл " + path + ": "))
+        << boxes.errors().front().toStdString();
+    EXPECT_TRUE(windows.form3.isVisible());
+}
+
+TEST_F(SavePdf, TheMainMenuReportNeedsAcceptedInputAndAHobType) {
+    MessageBoxRecorder boxes;
+    target("report.pdf");
+    saveWithCtrlS(windows.form1);
+    ASSERT_EQ(boxes.warnings().size(), 1);
+    EXPECT_TRUE(
+        boxes.warnings().front().contains(QStringLiteral("исходные данные не подтверждены")))
+        << boxes.warnings().front().toStdString();
+
+    startDesign();
+    windows.form1.showWindow();
+    boxes.clear();
+    saveWithCtrlS(windows.form1);
+    ASSERT_EQ(boxes.warnings().size(), 1);
+    EXPECT_TRUE(boxes.warnings().front().contains(QStringLiteral("не выбран тип фрезы")))
+        << boxes.warnings().front().toStdString();
+    EXPECT_TRUE(suggestions.isEmpty()) << "the dialog opened";
+    EXPECT_TRUE(files().isEmpty());
+
+    // New input withdraws a design that was complete.
+    click(windows.form3, "Button1");
+    windows.form1.showWindow();
+    click(windows.form1, "B1");
+    windows.form1.showWindow();
+    boxes.clear();
+    saveWithCtrlS(windows.form1);
+    EXPECT_EQ(boxes.warnings().size(), 1);
+    EXPECT_TRUE(files().isEmpty());
+}
+
+// The report's six pages are the pages the six windows print, in the order of the steps.
+TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSixSheets) {
+    if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
+    chooseType();
+    click(windows.form4, "Button1");
+
+    std::vector<QString> pages;
+    print::RecordingCanvas input;
+    printInputSheet(input, program.printCursor, program.design);
+    pages.push_back(recordedWords(input).join(QString()));
+    const auto printed = [&](ProgramWindow& window, const char* button) {
+        click(window, button);
+        pages.push_back(recordedWords(*printer).join(QString()));
+    };
+    printed(windows.form3, "Button3");
+    printed(windows.form4, "BitBtn1");
+    printed(windows.form5, "Button4");
+    click(windows.form3, "Button4");
+    printed(windows.form7, "Button2");
+    windows.form7.closeWindow();
+    click(windows.form1, "B3");
+    printed(windows.form8, "Button2");
+    windows.form8.closeWindow();
+
+    windows.form1.showWindow();
+    const QString path = target("report.pdf");
+    const QStringList entries = chooseFromContextMenu(windows.form1, QPoint(5, 5), SaveReportText);
+    EXPECT_EQ(entries, QStringList{SaveReportText + QStringLiteral("\tCtrl+S")});
+    ASSERT_EQ(suggestions.size(), 1);
+    EXPECT_EQ(QFileInfo(suggestions.front()).fileName(),
+              QStringLiteral("Расчет червячной фрезы.pdf"));
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(files(), QStringList{"report.pdf"});
+    EXPECT_EQ(pdfInfo(path, "Pages"), "6");
+    EXPECT_EQ(pdfInfo(path, "Title"), QStringLiteral("Расчет червячной фрезы"));
+    for (int page = 1; page <= 6; ++page) {
+        EXPECT_EQ(pdfWords(path, page).join(QString()), pages[page - 1]) << "page " << page;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "ui/common/SheetSaving.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QWidget>
+#include <utility>
+
+#include "print/PdfCanvas.h"
+#include "window/Handlers.h"
+
+namespace {
+
+SaveDialogHook& hook() {
+    static SaveDialogHook installed;
+    return installed;
+}
+
+// The folder of the last save, for the run of the program.
+QString& lastFolder() {
+    static QString folder = QDir::homePath();
+    return folder;
+}
+
+QString dialogPath(QWidget& parent, const QString& suggestedPath) {
+    // Qt's own dialog speaks the program's language while it is open.
+    QTranslator russian;
+    if (russian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&russian);
+    }
+    QFileDialog dialog(&parent, QStringLiteral("Сохранить в PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
+    dialog.selectFile(QFileInfo(suggestedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+QAction* addSaveAction(QWidget& window, const QString& text, std::function<void()> handler) {
+    auto* action = new QAction(text, &window);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    action->setShortcutVisibleInContextMenu(true);
+    window.addAction(action);
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+    connectHandler(action, &QAction::triggered, &window, std::move(handler));
+    return action;
+}
+
+QString askPdfPath(QWidget& parent, const QString& suggestedName) {
+    const QString suggested = QDir(lastFolder()).filePath(suggestedName + QStringLiteral(".pdf"));
+    QString chosen = hook() ? hook()(suggested) : dialogPath(parent, suggested);
+    if (chosen.isEmpty()) return {};
+    if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".pdf");
+    lastFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+void saveSheetAsPdf(QWidget& window, const QString& suggestedName,
+                    const std::function<void(print::Canvas&)>& drawSheet) {
+    const QString path = askPdfPath(window, suggestedName);
+    if (path.isEmpty()) return;
+    print::PdfCanvas canvas(path);
+    drawSheet(canvas);
+}
+
+void addSaveSheetAction(QWidget& window, const QString& suggestedName,
+                        std::function<void(print::Canvas&)> drawSheet) {
+    addSaveAction(window, SaveSheetText,
+                  [&window, suggestedName, drawSheet = std::move(drawSheet)] {
+                      saveSheetAsPdf(window, suggestedName, drawSheet);
+                  });
+}
+
+void setSaveDialogHookForTests(SaveDialogHook newHook) {
+    hook() = std::move(newHook);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "print/Canvas.h"
+
+class QAction;
+class QWidget;
+
+// Saving a sheet, or the whole design, as a PDF file instead of printing it.
+
+inline const QString SaveSheetText = QStringLiteral("Сохранить лист в PDF...");
+inline const QString SaveReportText = QStringLiteral("Сохранить отчет в PDF...");
+
+// Adds an entry to the window's context menu (a right click anywhere in the window),
+// also reached with Ctrl+S, that runs `handler` as an event handler. The menu is the
+// window's actions, so other entries can stand beside it.
+QAction* addSaveAction(QWidget& window, const QString& text, std::function<void()> handler);
+
+// Asks where to save a PDF: the save dialog with the filter "PDF (*.pdf)", opened in the
+// folder last saved to in this run (the home folder at first) with `suggestedName`.pdf.
+// The path chosen, with ".pdf" added when the name has no suffix; empty when cancelled.
+QString askPdfPath(QWidget& parent, const QString& suggestedName);
+
+// The save of one sheet: asks for the path, then draws the sheet onto a PDF canvas of
+// that path, exactly as "Печать" draws it onto the printer. Nothing is written when the
+// dialog is cancelled or the sheet stops half way.
+void saveSheetAsPdf(QWidget& window, const QString& suggestedName,
+                    const std::function<void(print::Canvas&)>& drawSheet);
+
+// The entry "Сохранить лист в PDF..." of a window whose sheet `drawSheet` draws.
+void addSaveSheetAction(QWidget& window, const QString& suggestedName,
+                        std::function<void(print::Canvas&)> drawSheet);
+
+// Test seam. While a hook is set, askPdfPath opens no dialog: the hook gets the path
+// the dialog would suggest (folder and file name) and gives the path chosen, or an
+// empty text for a cancel. An empty hook restores the dialog.
+using SaveDialogHook = std::function<QString(const QString& suggestedPath)>;
+void setSaveDialogHookForTests(SaveDialogHook hook);
