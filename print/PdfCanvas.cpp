@@ -1,5 +1,6 @@
 #include "print/PdfCanvas.h"
 
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,17 +26,25 @@ std::runtime_error notWritten(const QString& path) {
 
 }  // namespace
 
+bool writePdfPage(QIODevice& device, const Page& page, const QPageSize& paper) {
+    QPdfWriter writer(&device);
+    writer.setTitle(DocumentName);
+    writer.setPageLayout(
+        QPageLayout(paper, QPageLayout::Portrait, PrintableMargins, QPageLayout::Point));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    paintPage(painter, page);
+    return painter.end();
+}
+
 PdfCanvas::PdfCanvas(QString path) : path_(std::move(path)) {}
 
 void PdfCanvas::sendPage(const Page& page) {
-    QPdfWriter writer(path_);
-    writer.setTitle(DocumentName);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     PrintableMargins, QPageLayout::Point));
-    QPainter painter;
-    if (!painter.begin(&writer)) throw notWritten(path_);
-    paintPage(painter, page);
-    if (!painter.end()) throw notWritten(path_);
+    QFile file(path_);
+    if (!file.open(QIODevice::WriteOnly) ||
+        !writePdfPage(file, page, QPageSize(QPageSize::A4)) || !file.flush()) {
+        throw notWritten(path_);
+    }
 }
 
 }  // namespace print
