@@ -1,24 +1,13 @@
 // Texts put into the input window's fields other than by typing: the keyboard's and the
 // context menu's paste and a drop. Each goes through the field's rule as typed keys do.
-#include <QAction>
-#include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMimeData>
-#include <functional>
 #include <ostream>
 
 #include "InputWindowFixture.h"
+#include "support/FieldPaste.h"
 
 namespace {
-
-QLineEdit* textFieldOf(QWidget* field) {
-    if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->lineEdit();
-    return qobject_cast<QLineEdit*>(field);
-}
 
 void pasteWithKeys(QWidget* field, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     field->setFocus();
@@ -30,32 +19,6 @@ void pasteWithControlV(QWidget* field) {
 }
 void pasteWithShiftInsert(QWidget* field) {
     pasteWithKeys(field, Qt::Key_Insert, Qt::ShiftModifier);
-}
-
-// The field's own context menu, its "Paste" chosen.
-void pasteFromContextMenu(QWidget* field) {
-    QLineEdit* edit = textFieldOf(field);
-    const QPoint at = edit->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
-    QCoreApplication::sendEvent(edit, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr) << "no context menu";
-    auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-    ASSERT_NE(paste, nullptr) << "no Paste in the context menu";
-    paste->trigger();
-    menu->close();
-}
-
-// The clipboard's text dragged from elsewhere and dropped at the end of the field.
-void dropClipboard(QWidget* field) {
-    QLineEdit* edit = textFieldOf(field);
-    QMimeData data;
-    data.setText(QGuiApplication::clipboard()->text());
-    const QPointF at(edit->width() - 4, edit->height() / 2.0);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(edit, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(edit, &drop);
 }
 
 struct PasteWay {
