@@ -1,7 +1,8 @@
 // Texts put into the input window's fields other than by typing: the keyboard's and the
-// context menu's paste and a drop. Each goes through the field's rule as typed keys do.
+// context menu's paste, a drop and an input method's text. Each goes through the field's rule as typed keys do.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <ostream>
 
 #include "InputWindowFixture.h"
@@ -21,6 +22,14 @@ void pasteWithShiftInsert(QWidget* field) {
     pasteWithKeys(field, Qt::Key_Insert, Qt::ShiftModifier);
 }
 
+// An input method hands its composed text to the focused field.
+void composeWithInputMethod(QWidget* field) {
+    field->setFocus();
+    QInputMethodEvent event;
+    event.setCommitString(QGuiApplication::clipboard()->text());
+    QCoreApplication::sendEvent(field, &event);
+}
+
 struct PasteWay {
     const char* name;
     void (*paste)(QWidget* field);
@@ -35,6 +44,7 @@ const PasteWay PasteWays[] = {
     {"ShiftInsert", pasteWithShiftInsert},
     {"ContextMenu", pasteFromContextMenu},
     {"Drop", dropClipboard},
+    {"InputMethod", composeWithInputMethod},
 };
 
 struct PasteCase {
