@@ -7,8 +7,8 @@ namespace design {
 // A step window still open behind the input window recomputes from whatever the input
 // checks stored before refusing (a module of 26, a number of teeth of 2147483647, a
 // module of 0). Such inputs can give a result with no value in its type; it is the
-// arithmetic's error, raised as std::domain_error before the result is stored, so what was written before stays and no
-// garbage number reaches a window or a sheet.
+// arithmetic's error, raised as std::domain_error before the result is stored, so what was written
+// before stays and no garbage number reaches a window or a sheet.
 inline constexpr const char* InvalidOperationMessage = "Invalid floating point operation";
 inline constexpr const char* IntegerOverflowMessage = "Integer overflow";
 

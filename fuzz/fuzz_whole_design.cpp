@@ -62,8 +62,8 @@ void CheckNumberText(const std::string& text, const char* what, std::string_view
     std::string lower;
     for (const char c : text)
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    Require(lower.find("nan") == std::string::npos && lower.find("inf") == std::string::npos,
-            what, input);
+    Require(lower.find("nan") == std::string::npos && lower.find("inf") == std::string::npos, what,
+            input);
     const std::size_t exponent = text.find('E');
     if (exponent == std::string::npos) return;
     std::string_view power = std::string_view(text).substr(exponent + 1);
@@ -88,9 +88,9 @@ void CheckAngle(double degrees, double minutes, std::string_view input) {
 
 // Every real of the record as the windows and the sheets write it.
 void CheckShownTexts(const design::HobDesign& d, std::string_view input) {
-    for (const double value : {d.Module, d.HeightFactor, d.K, d.Da0, d.Ha0, d.Hf0, d.H0, d.Hk,
-                               d.AlphaR0, d.AlphaL0, d.Dm0, d.GammaM0, d.Pz0, d.Sn0, d.Pn0,
-                               d.Ra0, d.Rf0, d.Px0}) {
+    for (const double value :
+         {d.Module, d.HeightFactor, d.K, d.Da0, d.Ha0, d.Hf0, d.H0, d.Hk, d.AlphaR0, d.AlphaL0,
+          d.Dm0, d.GammaM0, d.Pz0, d.Sn0, d.Pn0, d.Ra0, d.Rf0, d.Px0}) {
         CheckReal(value, input);
     }
     CheckAngle(d.GammaM0Deg, d.GammaM0Min, input);

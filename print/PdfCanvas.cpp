@@ -41,8 +41,8 @@ PdfCanvas::PdfCanvas(QString path) : path_(std::move(path)) {}
 
 void PdfCanvas::sendPage(const Page& page) {
     QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !writePdfPage(file, page, QPageSize(QPageSize::A4)) || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly) || !writePdfPage(file, page, QPageSize(QPageSize::A4)) ||
+        !file.flush()) {
         throw notWritten(path_);
     }
 }

@@ -43,12 +43,12 @@ struct PrintServer::Connection {
 };
 
 PrintServer::PrintServer() : connection_(std::make_unique<Connection>()) {
-    connection_->http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
-                                     cupsEncryption(), 1, PrintServerTimeoutMs, nullptr);
+    connection_->http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
+                                     1, PrintServerTimeoutMs, nullptr);
     if (connection_->http == nullptr) {
-        throw printFailed(QStringLiteral("сервер печати %1 недоступен (%2)")
-                              .arg(QString::fromUtf8(cupsServer()),
-                                   QString::fromUtf8(cupsLastErrorString())));
+        throw printFailed(
+            QStringLiteral("сервер печати %1 недоступен (%2)")
+                .arg(QString::fromUtf8(cupsServer()), QString::fromUtf8(cupsLastErrorString())));
     }
     httpSetTimeout(connection_->http, PrintServerTimeoutMs / 1000.0, &Connection::giveUp,
                    connection_.get());

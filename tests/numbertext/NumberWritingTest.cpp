@@ -94,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The exponent forms are never cut: a value too small for the places is 0, and a large
 // one keeps its exponent (the height of the tooth of a module of 1E-16 is 2.5E-16).
-INSTANTIATE_TEST_SUITE_P(
-    ExponentForms, SheetNumberFormatTest,
-    testing::Values(SheetCase{2.5e-16, 2, "0"}, SheetCase{-2.5e-16, 3, "0"},
-                    SheetCase{1e-300, 2, "0"}, SheetCase{9.9e-6, 3, "0"},
-                    SheetCase{1.5e20, 2, "1,5E20"}, SheetCase{1e300, 3, "1E300"},
-                    SheetCase{-2.123456e16, 2, "-2,123456E16"}));
+INSTANTIATE_TEST_SUITE_P(ExponentForms, SheetNumberFormatTest,
+                         testing::Values(SheetCase{2.5e-16, 2, "0"}, SheetCase{-2.5e-16, 3, "0"},
+                                         SheetCase{1e-300, 2, "0"}, SheetCase{9.9e-6, 3, "0"},
+                                         SheetCase{1.5e20, 2, "1,5E20"},
+                                         SheetCase{1e300, 3, "1E300"},
+                                         SheetCase{-2.123456e16, 2, "-2,123456E16"}));
 
 struct AngleCase {
     double degrees;

@@ -1,9 +1,8 @@
 // The printer canvas against print servers that cannot take the job: none at its socket,
 // and one that takes the connection and never answers. (A server that refuses the job,
 // and a default printer taken away, are walked end to end with a real server.)
-#include <gtest/gtest.h>
-
 #include <cups/cups.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>

@@ -2,13 +2,13 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
-#include "support/ModalAnswer.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ModalAnswer.h"
 #include "window/MessageBoxes.h"
 
 namespace {
@@ -76,15 +76,17 @@ TEST(MessageBoxes, ShowTheirCaptionIconTextAndOneOkCentred) {
 // The texts of the boxes carry the user's input: shown as they are, never as markup.
 TEST(MessageBoxes, ShowMarkupLiterally) {
     const QString markup = QStringLiteral("Неверный модуль <b>bold</b><img src=\"/dev/zero\">");
-    const bool answered = answerModal([&] { showWarning(markup); }, [&](QWidget& modal) {
-        auto* label = modal.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), markup);
-        EXPECT_EQ(label->textFormat(), Qt::PlainText);
-        EXPECT_GE(label->sizeHint().width(),
-                  QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("<b>bold</b>")));
-        modal.close();
-    });
+    const bool answered = answerModal(
+        [&] { showWarning(markup); },
+        [&](QWidget& modal) {
+            auto* label = modal.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), markup);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_GE(label->sizeHint().width(),
+                      QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("<b>bold</b>")));
+            modal.close();
+        });
     EXPECT_TRUE(answered);
 }
 
@@ -95,16 +97,18 @@ TEST(MessageBoxes, NeverGrowPastTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const QString& text :
          {QStringLiteral("Неверный модуль ") + digits, (QStringLiteral("7 ").repeated(500'000))}) {
-        const bool answered = answerModal([&] { showWarning(text); }, [&](QWidget& modal) {
-            EXPECT_TRUE(screen.contains(modal.frameGeometry()))
-                << modal.frameGeometry().width() << " x " << modal.frameGeometry().height();
-            auto* box = qobject_cast<QMessageBox*>(&modal);
-            ASSERT_NE(box, nullptr);
-            EXPECT_TRUE(box->text().contains(u'…'));
-            EXPECT_TRUE(box->text().startsWith(text.left(20)));
-            EXPECT_TRUE(box->text().endsWith(text.right(20)));
-            modal.close();
-        });
+        const bool answered = answerModal([&] { showWarning(text); },
+                                          [&](QWidget& modal) {
+                                              EXPECT_TRUE(screen.contains(modal.frameGeometry()))
+                                                  << modal.frameGeometry().width() << " x "
+                                                  << modal.frameGeometry().height();
+                                              auto* box = qobject_cast<QMessageBox*>(&modal);
+                                              ASSERT_NE(box, nullptr);
+                                              EXPECT_TRUE(box->text().contains(u'…'));
+                                              EXPECT_TRUE(box->text().startsWith(text.left(20)));
+                                              EXPECT_TRUE(box->text().endsWith(text.right(20)));
+                                              modal.close();
+                                          });
         EXPECT_TRUE(answered);
     }
 }

@@ -16,8 +16,8 @@
 #include <QMouseEvent>
 #include <optional>
 
-#include "window/Handlers.h"
 #include "design/InputRules.h"
+#include "window/Handlers.h"
 
 namespace {
 
@@ -75,14 +75,15 @@ class FieldKeyFilter : public QObject {
                 handlers_.keyUp();
                 return false;
             case QEvent::ContextMenu:
-                return edit == watched && contextMenu(*edit, static_cast<QContextMenuEvent&>(*event));
+                return edit == watched &&
+                       contextMenu(*edit, static_cast<QContextMenuEvent&>(*event));
             case QEvent::Drop:
                 return edit == watched && drop(*edit, static_cast<QDropEvent&>(*event));
             case QEvent::MouseButtonRelease:
-                return edit == watched &&
-                       selectionPaste(*edit, static_cast<QMouseEvent&>(*event));
+                return edit == watched && selectionPaste(*edit, static_cast<QMouseEvent&>(*event));
             case QEvent::InputMethod:
-                return edit != nullptr && inputMethod(*edit, static_cast<QInputMethodEvent&>(*event));
+                return edit != nullptr &&
+                       inputMethod(*edit, static_cast<QInputMethodEvent&>(*event));
             default:
                 return false;
         }

@@ -1,5 +1,6 @@
 // Texts put into the input window's fields other than by typing: the keyboard's and the
-// context menu's paste, a drop and an input method's text. Each goes through the field's rule as typed keys do.
+// context menu's paste, a drop and an input method's text. Each goes through the field's rule as
+// typed keys do.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -40,10 +41,8 @@ void PrintTo(const PasteWay& way, std::ostream* os) {
 }
 
 const PasteWay PasteWays[] = {
-    {"ControlV", pasteWithControlV},
-    {"ShiftInsert", pasteWithShiftInsert},
-    {"ContextMenu", pasteFromContextMenu},
-    {"Drop", dropClipboard},
+    {"ControlV", pasteWithControlV},         {"ShiftInsert", pasteWithShiftInsert},
+    {"ContextMenu", pasteFromContextMenu},   {"Drop", dropClipboard},
     {"InputMethod", composeWithInputMethod},
 };
 

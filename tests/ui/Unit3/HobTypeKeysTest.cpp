@@ -1,8 +1,7 @@
-// No key changes an option field of the hob type window.
-#include <vector>
-
+// No key, paste or drop changes an option field of the hob type window.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <vector>
 
 #include "HobTypeFixture.h"
 #include "support/FieldPaste.h"
