@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Numerics.h"
+#include "ResultChecks.h"
 
 namespace design {
 namespace {
@@ -36,7 +37,7 @@ void AssignProfileCorrection(HobDesign& d) {
 
 // The axial flank angle, degrees, of a flank whose cotangent is shifted by `shift`.
 double FlankAngle(long double axialCotangent, long double shift) {
-    return static_cast<double>(numerics::ToDegrees(atanl(1.0L / (axialCotangent + shift))));
+    return StoredReal(numerics::ToDegrees(atanl(1.0L / (axialCotangent + shift))));
 }
 
 }  // namespace
@@ -44,17 +45,17 @@ double FlankAngle(long double axialCotangent, long double shift) {
 void CalculateToothProfile(HobDesign& design) {
     HobDesign& d = design;
     const long double m = d.Module;
-    d.Pn0 = static_cast<double>(Pi * m);
-    d.Ra0 = static_cast<double>(0.38L * m);
-    d.Rf0 = static_cast<double>(0.3L * m);
+    d.Pn0 = StoredReal(Pi * m);
+    d.Ra0 = StoredReal(0.38L * m);
+    d.Rf0 = StoredReal(0.3L * m);
 
     const long double gamma = numerics::ToRadians(d.GammaM0);
-    d.Px0 = static_cast<double>(d.Pn0 / cosl(gamma));
+    d.Px0 = StoredReal(d.Pn0 / cosl(gamma));
 
     AssignProfileCorrection(d);
-    d.AlphaN0 = static_cast<double>(numerics::ToRadians(20.0L + d.ProfileCorrection));
+    d.AlphaN0 = StoredReal(numerics::ToRadians(20.0L + d.ProfileCorrection));
     // Through the reciprocal of the tangent, kept extended: the last bits depend on it.
-    d.AlphaX0 = static_cast<double>(atanl(1.0L / ((1.0L / tanl(d.AlphaN0)) * cosl(gamma))));
+    d.AlphaX0 = StoredReal(atanl(1.0L / ((1.0L / tanl(d.AlphaN0)) * cosl(gamma))));
 
     // A right-hand hob (Hand -1) reduces the cotangent of the right flank and raises that of
     // the left one; a left-hand hob the other way round.

@@ -74,6 +74,11 @@ void CheckFinite(double value, int places, std::string_view input) {
                 "a negative value is its magnitude with a minus", input);
 
     const std::string sheet = numtext::SheetNumberFormat(value, places);
+    if (const std::size_t exponent = text.find('E'); exponent != std::string::npos) {
+        Require(sheet == (text[exponent + 1] == '-' ? "0" : text),
+                "the sheet number format never cuts an exponent: a small value is 0", input);
+        return;
+    }
     const std::size_t comma = text.find(',');
     Require(text.compare(0, sheet.size(), sheet) == 0,
             "the sheet number format is a prefix of the general format", input);

@@ -78,6 +78,10 @@ std::string GeneralFormat(double value) {
 
 std::string SheetNumberFormat(double value, int places) {
     const std::string text = GeneralFormat(value);
+    // An exponent is never cut: a value of 1E15 or more has no places to lose, and one
+    // below 1E-5 has no digit within the places kept.
+    if (const std::size_t exponent = text.find('E'); exponent != std::string::npos)
+        return text[exponent + 1] == '-' ? "0" : text;
     const std::size_t comma = text.find(',');
     if (comma == std::string::npos) return text;
     return text.substr(0, comma + 1 + places);

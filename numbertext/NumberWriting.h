@@ -9,7 +9,8 @@ namespace numtext {
 std::string GeneralFormat(double value);
 
 // The general format cut `places` characters after the comma, never rounded;
-// a whole number stays whole (86.6508 with 2 places is "86,65").
+// a whole number stays whole (86.6508 with 2 places is "86,65"). An exponent form is
+// never cut: a value too small for the places shows as it rounds, "0".
 std::string SheetNumberFormat(double value, int places);
 
 // Degrees and minutes of an angle: "0   41'" on screen (three blanks where the small

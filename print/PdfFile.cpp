@@ -26,23 +26,26 @@ std::runtime_error notWritten(const QString& path, const QString& reason) {
 
 }  // namespace
 
+bool writePdfPages(QIODevice& device, const std::vector<Page>& pages, const QPageSize& paper) {
+    QPdfWriter writer(&device);
+    writer.setTitle(ProgramTitle);
+    writer.setCreator(ProgramTitle);
+    writer.setPageLayout(
+        QPageLayout(paper, QPageLayout::Portrait, PrintableMargins, QPageLayout::Point));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) writer.newPage();
+        paintPage(painter, pages[i]);
+    }
+    return painter.end();
+}
+
 void writePdfFile(const QString& path, const std::vector<Page>& pages) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) throw notWritten(path, file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(ProgramTitle);
-        writer.setCreator(ProgramTitle);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         PrintableMargins, QPageLayout::Point));
-        QPainter painter;
-        if (!painter.begin(&writer)) throw notWritten(path, file.errorString());
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0) writer.newPage();
-            paintPage(painter, pages[i]);
-        }
-        if (!painter.end()) throw notWritten(path, file.errorString());
-    }
+    if (!writePdfPages(file, pages, QPageSize(QPageSize::A4)))
+        throw notWritten(path, file.errorString());
     // A write error on the way (a full disk) shows here; the temporary file is removed.
     if (!file.commit()) throw notWritten(path, file.errorString());
 }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <QPageSize>
 #include <QString>
 #include <vector>
 
 #include "print/Page.h"
 #include "print/PageCanvas.h"
 
+class QIODevice;
+
 namespace print {
+
+// Writes the pages, in order, as one PDF document on the paper given, with the program's
+// title as its document title; false when the device takes nothing.
+bool writePdfPages(QIODevice& device, const std::vector<Page>& pages, const QPageSize& paper);
 
 // Writes the pages, in order, as one A4 PDF file with the program's title as its
 // document title. The file is written beside its target under a temporary name and

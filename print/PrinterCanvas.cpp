@@ -1,38 +1,25 @@
 #include "print/PrinterCanvas.h"
 
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QBuffer>
+#include <QByteArray>
 #include <stdexcept>
 
-#include "print/PagePainter.h"
+#include "print/PdfFile.h"
+#include "print/PrintServer.h"
 #include "print/ProgramTitle.h"
 
 namespace print {
 
-namespace {
-
-std::runtime_error refused(const QPrinterInfo& info) {
-    return std::runtime_error(QStringLiteral("Печать не удалась: принтер \"%1\" не принял задание")
-                                  .arg(info.printerName())
-                                  .toStdString());
-}
-
-}  // namespace
-
+// The page goes to the print server as a PDF document on a connection of the canvas's
+// own, so that every step is bounded and the server's answer to the job is seen.
 void PrinterCanvas::sendPage(const Page& page) {
-    // With no printer at all QPrinter still claims to be valid and turns into a PDF
-    // printer without a file, so the default printer is looked for here.
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) throw std::runtime_error("Принтер по умолчанию не выбран");
-
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(ProgramTitle);
-    printer.setFullPage(false);
-    QPainter painter;
-    if (!painter.begin(&printer)) throw refused(info);
-    paintPage(painter, page);
-    if (!painter.end() || printer.printerState() == QPrinter::Error) throw refused(info);
+    PrintServer server;
+    const DefaultPrinter printer = server.defaultPrinter();
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly) || !writePdfPages(buffer, {page}, printer.paper))
+        throw std::runtime_error("Печать не удалась: документ не создан");
+    server.printPdf(printer, ProgramTitle, pdf);
 }
 
 }  // namespace print

@@ -3,7 +3,9 @@
 # raw queue as the default printer, stopped by its process id when the command ends, however
 # it ends. The command sees CUPS_SERVER (the socket, which every CUPS client reads),
 # E2E_QUEUE (the queue's name) and E2E_SPOOL (where each job's document stays as the program
-# sent it: dNNNNN-001 for job NNNNN). The system's own print server is left alone.
+# sent it: dNNNNN-001 for job NNNNN). The system's own print server is left alone. A command
+# that stops the server (to see a print fail) starts it again with E2E_CUPSD_START, which
+# leaves its process id in E2E_CUPSD_PID_FILE; that server is stopped at the end.
 #   tools/cups.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 
@@ -16,10 +18,16 @@ readonly start_timeout=20
 
 # cupsd refuses a server root that others may write to; mktemp makes it 0700.
 root=$(mktemp -d /tmp/hob-cups.XXXXXX)
-cupsd_pid=
+pid_file=$root/cupsd.pid
 stop_server() {
-  if [[ -n $cupsd_pid ]] && kill "$cupsd_pid" 2>/dev/null; then
-    wait "$cupsd_pid" 2>/dev/null || true
+  local pid
+  pid=$(cat "$pid_file" 2>/dev/null || true)
+  if [[ -n $pid ]] && kill -CONT "$pid" 2>/dev/null && kill "$pid" 2>/dev/null; then
+    # The server may be a child of the command, which cannot be waited for here.
+    for _ in $(seq $((start_timeout * 10))); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
   fi
   rm -rf "$root"
 }
@@ -52,6 +60,8 @@ WebInterface No
 LogLevel warn
 PreserveJobFiles Yes
 PreserveJobHistory Yes
+# The queue is on disk at once, so a server killed and started again still has it.
+DirtyCleanInterval 0
 MaxJobs 0
 <Location />
   Order allow,deny
@@ -59,15 +69,21 @@ MaxJobs 0
 </Location>
 EOF
 
+# Starts the server in the background and waits until it answers.
+cat >"$root/start-cupsd" <<EOF
+#!/usr/bin/env bash
 cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
-cupsd_pid=$!
-export CUPS_SERVER=$root/cups.sock
-for _ in $(seq $((start_timeout * 10))); do
-  lpstat -r >/dev/null 2>&1 && break
-  kill -0 "$cupsd_pid" 2>/dev/null || break
+echo \$! >"$pid_file"
+for _ in \$(seq $((start_timeout * 10))); do
+  lpstat -r >/dev/null 2>&1 && exit 0
+  kill -0 \$! 2>/dev/null || exit 1
   sleep 0.1
 done
-if ! lpstat -r >/dev/null 2>&1; then
+exit 1
+EOF
+chmod +x "$root/start-cupsd"
+export CUPS_SERVER=$root/cups.sock
+if ! "$root/start-cupsd"; then
   echo "$0: the print server did not start:" >&2
   cat "$root/log/error_log" >&2 2>/dev/null || true
   exit 1
@@ -78,5 +94,6 @@ lpadmin -p "$queue" -E -v file:///dev/null -m raw 2>/dev/null
 lpadmin -d "$queue"
 [[ $(lpstat -d) == *"$queue"* ]] || { echo "$0: $queue did not become the default printer" >&2; exit 1; }
 
-export E2E_QUEUE=$queue E2E_SPOOL=$root/spool
+export E2E_QUEUE=$queue E2E_SPOOL=$root/spool E2E_CUPSD_START=$root/start-cupsd
+export E2E_CUPSD_PID_FILE=$pid_file
 "$@"

@@ -75,6 +75,8 @@ void ActivationStack::activateTopmost() {
     while (!order_.empty() && order_.back() != activated_) {
         ProgramWindow& top = *order_.back();
         activated_ = &top;
+        // A window the user minimised is still shown: becoming active brings it back.
+        if (top.isMinimized()) top.showNormal();
         top.raise();
         requestPlatformActivation(top);
         runHandler([&top] { top.formActivate(); });

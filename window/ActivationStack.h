@@ -8,7 +8,8 @@ class ProgramWindow;
 
 // Keeps the program's shown windows in the order they were last active and runs a
 // window's activation work whenever it becomes the active program window: when it
-// is shown, when the user clicks it, and when the window in front of it closes.
+// is shown, when the user clicks it, and when the window in front of it closes. A
+// window that becomes active is brought to the front, restored when it was minimised.
 // The order is the program's own; late or stray activations from the window system
 // of a window already active, or of a hidden one, run nothing.
 //

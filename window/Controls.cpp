@@ -15,6 +15,13 @@ void setColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+// No text of the program needs markup, and a text built from the user's input must show
+// as typed: a label never guesses rich text from its content.
+QLabel* plainLabel(QLabel* label) {
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 template <typename Control>
 Control* place(Control* control, const char* name, const QRect& box, const QFont& font) {
     control->setObjectName(QString::fromLatin1(name));
@@ -27,7 +34,7 @@ Control* place(Control* control, const char* name, const QRect& box, const QFont
 
 QLabel* addLabel(QWidget* parent, const char* name, int x, int y, const QString& text,
                  const QFont& font, const QColor& colour) {
-    auto* label = place(new QLabel(parent), name, QRect(x, y, 1, 1), font);
+    auto* label = place(plainLabel(new QLabel(parent)), name, QRect(x, y, 1, 1), font);
     setColour(label, colour);
     setLabelText(label, text);
     return label;
@@ -35,7 +42,7 @@ QLabel* addLabel(QWidget* parent, const char* name, int x, int y, const QString&
 
 QLabel* addCentredLabel(QWidget* parent, const char* name, const QRect& box, const QString& text,
                         const QFont& font, const QColor& colour) {
-    auto* label = place(new QLabel(text, parent), name, box, font);
+    auto* label = place(plainLabel(new QLabel(text, parent)), name, box, font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setColour(label, colour);
     return label;

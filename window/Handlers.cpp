@@ -4,11 +4,13 @@
 
 #include "window/MessageBoxes.h"
 
-void runHandler(const std::function<void()>& handler) {
+bool runHandler(const std::function<void()>& handler) {
     try {
         handler();
+        return true;
     } catch (const std::exception& error) {
         showError(QString::fromUtf8(error.what()));
+        return false;
     }
 }
 

@@ -10,8 +10,8 @@
 
 // Runs an event handler; an error raised inside it (std::exception) stops the handler
 // there and is shown in the error box, and the program goes on. The one place where
-// handler errors are caught.
-void runHandler(const std::function<void()>& handler);
+// handler errors are caught. True when the handler ran to its end.
+bool runHandler(const std::function<void()>& handler);
 
 // Connects a signal to a handler that runs through runHandler.
 template <typename Sender, typename Signal, typename Handler>

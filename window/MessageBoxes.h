@@ -15,6 +15,10 @@ void showWarning(const QString& text);
 void showError(const QString& message);
 QString errorBoxText(const QString& message);
 
+// The text as a box shows it: plain, never markup, and short enough for the screen (a
+// long run without blanks, or a very long text, loses its middle to "…").
+QString shortenedForBox(const QString& text);
+
 // Test seam. While a hook is set, showWarning and showError open no box: the hook gets
 // the kind of box and the text the box would show (for an error, errorBoxText of the
 // message, i.e. with its period), and the caller goes on as after "OK". An empty hook

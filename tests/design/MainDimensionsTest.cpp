@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -282,4 +284,50 @@ TEST(MainDimensionsOfRefusedInput, ReportTheInvalidOperationInsteadOfAGarbageLen
     }
     EXPECT_EQ(design.Z0, 14);  // written before the length
     EXPECT_EQ(design.Lr, 33);
+}
+
+// What a refused input leaves stored (a module or a number of teeth the input checks
+// refused after storing it) can give a result with no value in its type. Each is an error
+// before that result is stored: the results written before stay, the failing one and those
+// after it keep what the record held, so a window shows no garbage.
+TEST(MainDimensionsOfRefusedInput, ResultsWithNoValueInTheirTypeAreErrors) {
+    using Record = design::HobDesign;
+    const struct {
+        const char* name;
+        double module;
+        int zk;
+        const char* message;
+        std::function<bool(const Record& now, const Record& before)> kept;
+    } cases[] = {
+        {"overall length past the 32-bit range", 20723.36037, INT_MAX, "Integer overflow",
+         [](const Record& d, const Record& b) {
+             return d.Lr == 2147483640 && d.L == b.L && d.Hk == b.Hk && d.D0 == b.D0;
+         }},
+        {"working length past the 32-bit range", 1e6, INT_MAX, "Invalid floating point operation",
+         [](const Record& d, const Record& b) { return d.Lr == b.Lr && d.L == b.L; }},
+        {"lead angle of no real arcsine (module 26, 16 teeth)", 26, 16,
+         "Invalid floating point operation",
+         [](const Record& d, const Record& b) {
+             return d.Dm0 != b.Dm0 && d.GammaM0 == b.GammaM0 && d.GammaM0Deg == b.GammaM0Deg &&
+                    d.Pz0 == b.Pz0;
+         }},
+        {"infinite flute lead (module 0)", 0, 17, "Invalid floating point operation",
+         [](const Record& d, const Record& b) { return d.GammaM0 == 0 && d.Pz0 == b.Pz0; }},
+        {"infinite tooth height (module 1E308)", 1e308, 17, "Invalid floating point operation",
+         [](const Record& d, const Record& b) { return d.Ha0 == 1.25e308 && d.H0 == b.H0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HobDesign design = WithMainDimensions({1, 1, 17, 1, 10, Ground});
+        const HobDesign before = design;
+        design.Module = c.module;
+        design.Zk = c.zk;
+        try {
+            CalculateMainDimensions(design);
+            ADD_FAILURE() << "no error";
+        } catch (const std::domain_error& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+        EXPECT_TRUE(c.kept(design, before));
+    }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "support/HobInputs.h"
@@ -168,3 +169,20 @@ TEST(ToothProfileCorrection, FollowsTheLeadAngle) {
 }
 
 }  // namespace
+
+// A window behind the input window recomputes the profile from a module the checks refused
+// after storing it; a pitch of no finite value is an error, not "INF" on the sheet.
+TEST(ToothProfileOfRefusedInput, AResultOfNoFiniteValueIsAnError) {
+    HobDesign d = WithToothProfile({1, 1, 17, 1, 10, Ground});
+    const HobDesign before = d;
+    d.Module = 1e308;
+    try {
+        CalculateToothProfile(d);
+        ADD_FAILURE() << "no error";
+    } catch (const std::domain_error& error) {
+        EXPECT_STREQ(error.what(), "Invalid floating point operation");
+    }
+    EXPECT_EQ(d.Pn0, before.Pn0);
+    EXPECT_EQ(d.Px0, before.Px0);
+    EXPECT_EQ(d.AlphaR0, before.AlphaR0);
+}

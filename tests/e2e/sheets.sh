@@ -25,6 +25,8 @@ print_sheet() { # NAME WINDOW LEFT TOP WIDTH HEIGHT (the window's "Печать"
 }
 
 sheet_holds() { [[ -n $sheet && $sheet_text == *"$1"* ]]; }
+# A line of the sheet ends with TEXT (its value is the last on its line).
+sheet_has_line() { [[ -n $sheet ]] && grep -qE -- "$1 *\$" <<<"$sheet_text"; }
 sheet_shows() { # TEXT...
   local text
   for text in "$@"; do check "$(basename "${sheet:-none}" .pdf) sheet shows \"$text\"" sheet_holds "$text"; done

@@ -84,6 +84,13 @@ choose_item "$input" 349 80 70 24 0 5
 type_into "$input" 349 123 70 24 1
 type_into "$input" 349 183 70 24 17
 choose_item "$input" 349 281 70 24 0 2
+# The X selection goes through the rule of the field it is pasted into: the module text
+# selected with a double click and pasted into the degree field with the middle button
+# leaves the degree as it is.
+xdotool mousemove --window "$input" $((349 + 20)) $((123 + 12)) click --repeat 2 1
+xdotool mousemove --window "$input" $((349 + 20)) $((80 + 12)) click 2
+print_sheet input-after-selection-paste "$input" 163 349 110 25
+check "a middle click pastes nothing into the degree field" sheet_has_line "1. Степень точности 7"
 click_box "$input" 32 349 110 25 # OK
 check "OK closes the input window" poll_until is_hidden "$input"
 check "the main menu is active again" poll_until is_active "$main"
@@ -192,22 +199,65 @@ print_sheet tolerances "$tolerances" 302 484 110 25
 sheet_shows "Допуски и предельные отклонения параметров фрезы" "по ГОСТ 9324-80 (мкм)" \
   "1. Диаметр посадочного отверстия H5" "2. Радиальное биение буртиков 5" "3. Торцовое биение буртиков 3"
 
-# --- the error path: no default printer ----------------------------------------------------
-lpadmin -x "$E2E_QUEUE"
-jobs_before=$(job_count)
-click_box "$tolerances" 302 484 110 25 # Печать
+# --- a minimised window comes back with its main-menu button --------------------------------
+xdotool windowminimize "$tolerances"
+check "the tolerance window can be minimised" poll_until is_hidden "$tolerances"
+click_box "$main" 54 185 300 25 # B3
+check "B3 brings the minimised tolerance window back" poll_until is_visible "$tolerances"
+check "and makes it the active window" poll_until is_active "$tolerances"
+screenshot tolerance-window-restored
+
+# --- the error paths: the print system failing, no default printer ----------------------------
 error_box=
 find_error_box() {
   error_box=$(xdotool search --onlyvisible --name "^$application_title\$" 2>/dev/null | head -n1)
   [[ -n $error_box ]]
 }
-check "with no default printer Печать shows the error box \"$application_title\"" \
-  poll_until find_error_box
-screenshot error-box
-check "no job reached the print server" test "$(job_count)" -eq "$jobs_before"
-xdotool key Return
-check "Return closes the error box" poll_until is_hidden "$error_box"
-check "the tolerance window is still there and active" poll_until is_active "$tolerances"
+# "Печать" of the tolerance window shows the error box within the wait limit, sends no job,
+# and the window goes on once the box is closed.
+print_fails() { # CASE
+  local jobs_before
+  jobs_before=$(job_count)
+  click_box "$tolerances" 302 484 110 25 # Печать
+  check "$1: Печать shows the error box \"$application_title\"" poll_until find_error_box
+  screenshot "error-box-$(tr ' ' - <<<"$1")"
+  check "$1: no job reached the print server" test "$(job_count)" -eq "$jobs_before"
+  xdotool key Return
+  check "$1: Return closes the error box" poll_until is_hidden "$error_box"
+  check "$1: the tolerance window is still there and active" poll_until is_active "$tolerances"
+}
+cupsd_pid() { cat "$E2E_CUPSD_PID_FILE"; }
+cupsd_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+cupsreject "$E2E_QUEUE"
+print_fails "a queue refusing jobs"
+cupsaccept "$E2E_QUEUE"
+print_sheet tolerances-accepted-again "$tolerances" 302 484 110 25
+sheet_shows "Допуски и предельные отклонения параметров фрезы"
+
+# The server killed after a job and started again: a print while it is down fails, and the
+# next print reaches the new server.
+pid=$(cupsd_pid)
+kill -KILL "$pid"
+poll_until cupsd_gone "$pid"
+print_fails "a print server that is down"
+check "the print server starts again" "$E2E_CUPSD_START"
+print_sheet tolerances-restarted-server "$tolerances" 302 484 110 25
+sheet_shows "Допуски и предельные отклонения параметров фрезы"
+
+# A server that takes the connection and never answers.
+pid=$(cupsd_pid)
+kill -STOP "$pid"
+print_fails "a print server that does not answer"
+jobs_before=$(job_count)
+kill -CONT "$pid"
+sleep 1
+check "no job reached the print server once it answered again" test "$(job_count)" -eq "$jobs_before"
+print_sheet tolerances-server-answering "$tolerances" 302 484 110 25
+sheet_shows "Допуски и предельные отклонения параметров фрезы"
+
+lpadmin -x "$E2E_QUEUE"
+print_fails "no default printer"
 click_box "$tolerances" 103 484 110 25 # Отмена
 check "after the error Отмена still closes the tolerance window" poll_until only_main_visible
 check "and the main menu is active" poll_until is_active "$main"

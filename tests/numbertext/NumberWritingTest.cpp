@@ -92,6 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetCase{0.999, 2, "0,99"}, SheetCase{-1.256, 2, "-1,25"},
                     SheetCase{9.9999999999999995, 2, "10"}, SheetCase{2.25, 2, "2,25"}));
 
+// The exponent forms are never cut: a value too small for the places is 0, and a large
+// one keeps its exponent (the height of the tooth of a module of 1E-16 is 2.5E-16).
+INSTANTIATE_TEST_SUITE_P(ExponentForms, SheetNumberFormatTest,
+                         testing::Values(SheetCase{2.5e-16, 2, "0"}, SheetCase{-2.5e-16, 3, "0"},
+                                         SheetCase{1e-300, 2, "0"}, SheetCase{9.9e-6, 3, "0"},
+                                         SheetCase{1.5e20, 2, "1,5E20"},
+                                         SheetCase{1e300, 3, "1E300"},
+                                         SheetCase{-2.123456e16, 2, "-2,123456E16"}));
+
 struct AngleCase {
     double degrees;
     double minutes;

@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
-#include "support/ModalAnswer.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/ModalAnswer.h"
 #include "window/Fonts.h"
 #include "window/MessageBoxes.h"
 
@@ -77,6 +79,60 @@ TEST(MessageBoxes, ShowTheirCaptionIconTextAndOneOkCentred) {
                         });
         EXPECT_TRUE(answered) << look.name;
     }
+}
+
+// The texts of the boxes carry the user's input: shown as they are, never as markup.
+TEST(MessageBoxes, ShowMarkupLiterally) {
+    const QString markup = QStringLiteral("Неверный модуль <b>bold</b><img src=\"/dev/zero\">");
+    const bool answered = answerModal(
+        [&] { showWarning(markup); },
+        [&](QWidget& modal) {
+            auto* label = modal.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), markup);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_GE(label->sizeHint().width(),
+                      QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("<b>bold</b>")));
+            modal.close();
+        });
+    EXPECT_TRUE(answered);
+}
+
+// A pasted text of a million digits in a warning: the box stays within the screen with
+// its OK in reach, the text cut in the middle.
+TEST(MessageBoxes, NeverGrowPastTheScreen) {
+    const QString digits(1'000'000, u'7');
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString& text :
+         {QStringLiteral("Неверный модуль ") + digits, (QStringLiteral("7 ").repeated(500'000))}) {
+        const bool answered = answerModal([&] { showWarning(text); },
+                                          [&](QWidget& modal) {
+                                              EXPECT_TRUE(screen.contains(modal.frameGeometry()))
+                                                  << modal.frameGeometry().width() << " x "
+                                                  << modal.frameGeometry().height();
+                                              auto* box = qobject_cast<QMessageBox*>(&modal);
+                                              ASSERT_NE(box, nullptr);
+                                              EXPECT_TRUE(box->text().contains(u'…'));
+                                              EXPECT_TRUE(box->text().startsWith(text.left(20)));
+                                              EXPECT_TRUE(box->text().endsWith(text.right(20)));
+                                              modal.close();
+                                          });
+        EXPECT_TRUE(answered);
+    }
+}
+
+TEST(ShortenedForBox, CutsLongRunsAndLongTextsInTheMiddle) {
+    EXPECT_EQ(shortenedForBox(QStringLiteral("Неверный модуль 1.2.5")),
+              QStringLiteral("Неверный модуль 1.2.5"));
+    const QString run = QString(40, u'1') + QString(40, u'2');
+    EXPECT_EQ(shortenedForBox(QStringLiteral("'") + run + QStringLiteral("' is not a valid")),
+              QStringLiteral("'") + QString(29, u'1') + u'…' + QString(29, u'2') +
+                  QStringLiteral("' is not a valid"));
+    const QString words = QStringLiteral("ab ").repeated(1000);
+    const QString shortened = shortenedForBox(words);
+    EXPECT_EQ(shortened.size(), 601);
+    EXPECT_EQ(shortened.left(300), words.left(300));
+    EXPECT_EQ(shortened.right(300), words.right(300));
 }
 
 TEST(MessageBoxRecorder, RecordsTheBoxesInsteadOfOpeningThem) {

@@ -75,6 +75,25 @@ TEST_F(ProgramWindowTest, EveryWayOfClosingHidesTheWindowAndReactivatesTheOneBen
     }
 }
 
+// Without a task bar a minimised window can only come back by the program: showing it
+// again, or its becoming active when the window in front closes, restores it.
+TEST_F(ProgramWindowTest, AMinimisedWindowShownAgainComesBackToTheFront) {
+    showInTurn({&menu, &form3});
+    form3.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(form3.isMinimized());
+    journal.clear();
+    form3.showWindow();
+    EXPECT_FALSE(form3.isMinimized());
+    EXPECT_TRUE(form3.isVisible());
+    EXPECT_EQ(journal, QStringList({"form3"}));
+
+    form3.setWindowState(Qt::WindowMinimized);
+    form4.showWindow();
+    form4.closeWindow();
+    EXPECT_FALSE(form3.isMinimized());
+    EXPECT_EQ(stack.active(), &form3);
+}
+
 TEST_F(ProgramWindowTest, KeepsItsControlsBetweenShowings) {
     auto* child = new QWidget(&form3);
     child->setObjectName("kept");

@@ -1,7 +1,10 @@
-// No key changes an option field of the hob type window.
+// No key, paste or drop changes an option field of the hob type window.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <vector>
 
 #include "HobTypeFixture.h"
+#include "support/FieldPaste.h"
 
 namespace {
 
@@ -73,6 +76,18 @@ TEST_P(FixedFields, TypedTextNeverReachesTheField) {
     window.showWindow();
     typeText(field(), QStringLiteral("11 Левая"));
     EXPECT_EQ(text(), defaultText());
+}
+
+// A relief angle of 0 pasted in would give an outer diameter of no value.
+TEST_P(FixedFields, PastedOrDroppedTextNeverReachesTheField) {
+    window.showWindow();
+    QGuiApplication::clipboard()->setText(QStringLiteral("0"));
+    for (void (*paste)(QWidget*) : {pasteFromContextMenu, dropClipboard}) {
+        chooseItem();
+        const QString before = text();
+        paste(field());
+        EXPECT_EQ(text(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OptionFields, FixedFields, ::testing::ValuesIn(Fields),

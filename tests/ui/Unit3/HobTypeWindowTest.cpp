@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 // The hob type window driven as the user drives it.
 #include <array>
 #include <vector>
@@ -59,6 +60,18 @@ TEST_F(HobTypeWindow, ShowsTheClassAndTheInputDataOnActivation) {
     window.showWindow();
     EXPECT_EQ(control<QLabel>("id2")->text(), QStringLiteral("25"));
     EXPECT_EQ(control<QLabel>("id5")->text(), QStringLiteral("1"));
+}
+
+// A text that came from the user is shown as it is, never as markup: a rich-text label
+// would show "bold" alone, and read the file an image tag names.
+TEST_F(HobTypeWindow, ShowsMarkupInTheInputDataLiterally) {
+    const QString markup = QStringLiteral("<b>bold</b><img src=\"/dev/zero\">");
+    program.design.WheelMaterial = markup.toStdString();
+    window.showWindow();
+    auto* material = control<QLabel>("id4");
+    EXPECT_EQ(material->text(), markup);
+    EXPECT_GE(material->sizeHint().width(),
+              QFontMetrics(material->font()).horizontalAdvance(markup));
 }
 
 TEST_F(HobTypeWindow, LosesAnUnconfirmedTypeOnReturn) {

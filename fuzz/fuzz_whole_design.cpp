@@ -1,0 +1,144 @@
+// The whole chain of a design: rounds of input texts as the input window takes them (the
+// listed fields by their items, the module and teeth texts as their key rules let them be
+// typed), each accepted or refused, and the windows activated behind the input window
+// recomputing from what the record holds then. Every calculation either raises its error
+// or leaves results whose texts, on screen and on paper, are numbers: no "NAN", no "INF",
+// no exponent cut short. Under the sanitizers no arithmetic overflows.
+//
+// The input is lines in threes, one round each: a line of choice bytes (degree, material,
+// height factor, hob type, relief angle, hand, profile), the module text, the teeth text.
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "design/HobClass.h"
+#include "design/InputRules.h"
+#include "design/MainDimensions.h"
+#include "design/RoughnessAndCutting.h"
+#include "design/Tolerances.h"
+#include "design/ToothProfile.h"
+#include "numbertext/NumberWriting.h"
+
+namespace {
+
+using fuzz::Require;
+
+constexpr int MostRounds = 4;
+
+const std::array<const char*, 5> Degrees{"7", "8", "9", "10", "11"};
+const std::array<const char*, 6> Materials{"Сталь 20 Х", "Сталь 30",   "Сталь 35",
+                                           "Сталь 35 Х", "Сталь 40 Х", "Сталь 45"};
+const std::array<const char*, 2> HeightFactors{"1", "0,8"};
+const std::array<int, 4> ReliefAngles{9, 10, 11, 12};
+
+// Item `at` of the choice bytes among `count` items; a missing byte is the first item.
+std::size_t Choice(std::string_view choices, std::size_t at, std::size_t count) {
+    const auto byte = at < choices.size() ? static_cast<unsigned char>(choices[at]) : 0u;
+    return byte % count;
+}
+
+template <typename Items>
+auto Pick(const Items& items, std::string_view choices, std::size_t at) {
+    return items[Choice(choices, at, items.size())];
+}
+
+// What typing the text into a field leaves there: the characters its rule lets through.
+std::string Typed(std::string_view text, bool withPoint) {
+    std::string typed;
+    for (const char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)) || (withPoint && c == '.')) typed += c;
+    }
+    return typed;
+}
+
+// A number as a window or a sheet writes it is digits, a sign, a comma and at most a
+// whole exponent.
+void CheckNumberText(const std::string& text, const char* what, std::string_view input) {
+    std::string lower;
+    for (const char c : text)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    Require(lower.find("nan") == std::string::npos && lower.find("inf") == std::string::npos, what,
+            input);
+    const std::size_t exponent = text.find('E');
+    if (exponent == std::string::npos) return;
+    std::string_view power = std::string_view(text).substr(exponent + 1);
+    if (!power.empty() && power.front() == '-') power.remove_prefix(1);
+    Require(!power.empty() && power.find_first_not_of("0123456789") == std::string_view::npos,
+            "an exponent is never cut", input);
+}
+
+void CheckReal(double value, std::string_view input) {
+    CheckNumberText(numtext::GeneralFormat(value), "a real result is written as a number", input);
+    for (const int places : {2, 3})
+        CheckNumberText(numtext::SheetNumberFormat(value, places),
+                        "a real result is cut as a number on the sheet", input);
+}
+
+void CheckAngle(double degrees, double minutes, std::string_view input) {
+    CheckNumberText(numtext::ScreenAngleText(degrees, minutes), "an angle is shown as a number",
+                    input);
+    CheckNumberText(numtext::PrintAngleText(degrees, minutes), "an angle is printed as a number",
+                    input);
+}
+
+// Every real of the record as the windows and the sheets write it.
+void CheckShownTexts(const design::HobDesign& d, std::string_view input) {
+    for (const double value :
+         {d.Module, d.HeightFactor, d.K, d.Da0, d.Ha0, d.Hf0, d.H0, d.Hk, d.AlphaR0, d.AlphaL0,
+          d.Dm0, d.GammaM0, d.Pz0, d.Sn0, d.Pn0, d.Ra0, d.Rf0, d.Px0}) {
+        CheckReal(value, input);
+    }
+    CheckAngle(d.GammaM0Deg, d.GammaM0Min, input);
+    CheckAngle(d.AlphaR0Deg, d.AlphaR0Min, input);
+    CheckAngle(d.AlphaL0Deg, d.AlphaL0Min, input);
+}
+
+// A calculation of a window activated now: its error is the error box, and what it wrote
+// before the error stays.
+template <typename Calculation>
+void Activate(Calculation calculate) {
+    try {
+        calculate();
+    } catch (const std::domain_error&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input = fuzz::Bytes(data, size);
+    design::HobDesign d;
+    design::RoughnessAndCutting roughness;
+    design::ToleranceState tolerances;
+    std::string rest(input);
+    for (int round = 0; round < MostRounds && !rest.empty(); ++round) {
+        const std::vector<std::string> lines = fuzz::Fields(rest, 4);
+        const std::string_view choices = lines[0];
+        const design::InputTexts texts{Pick(Degrees, choices, 0), Typed(lines[1], true),
+                                       Typed(lines[2], false), Pick(Materials, choices, 1),
+                                       Pick(HeightFactors, choices, 2)};
+        if (design::ConfirmInputData(texts, d).accepted()) {
+            design::DeriveHobClass(d);
+            d.TypeChoice = design::DeriveTypeChoice(d);
+        }
+        // The hob type window's choices, as its "Далее >>" stores them.
+        d.HobType = 1 + static_cast<int>(Choice(choices, 3, 3));
+        d.ReliefAngle = Pick(ReliefAngles, choices, 4);
+        d.Hand = Choice(choices, 5, 2) == 0 ? -1 : 1;
+        d.GrindCode = Choice(choices, 6, 2) == 0 ? 10 : 15;
+
+        Activate([&] { design::CalculateMainDimensions(d); });
+        Activate([&] { design::CalculateToothProfile(d); });
+        design::SelectRoughness(d, roughness);
+        design::SelectCuttingData(d, roughness);
+        design::SelectTolerances(tolerances, d.Degree, d.Module);
+        CheckShownTexts(d, input);
+        rest = lines[3];
+    }
+    return 0;
+}
