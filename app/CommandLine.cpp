@@ -10,7 +10,10 @@
 
 #include "app/DesignJson.h"
 #include "app/DesignReport.h"
+#include "numbertext/NumberReading.h"
 #include "numbertext/NumberWriting.h"
+#include "profile/ProfileFile.h"
+#include "profile/ProfileSections.h"
 #include "window/MessageBoxes.h"
 
 namespace {
@@ -63,7 +66,22 @@ struct Request {
     bool version = false;
     std::optional<std::string> report;
     std::optional<std::string> designFile;
+    std::optional<std::string> dxf;
+    std::optional<std::string> csv;
+    std::optional<std::string> section;
+    std::optional<std::string> teethShown;
     std::map<Option, std::string> given;
+
+    // The options that take a file or a word besides the design's own.
+    std::optional<std::string>* valued(const std::string& name) {
+        if (name == "report") return &report;
+        if (name == "design") return &designFile;
+        if (name == "dxf") return &dxf;
+        if (name == "csv") return &csv;
+        if (name == "section") return &section;
+        if (name == "teeth-shown") return &teethShown;
+        return nullptr;
+    }
 };
 
 std::optional<Option> designOption(const std::string& name) {
@@ -94,7 +112,8 @@ Request parse(const std::vector<std::string>& arguments) {
                      : name == "version" ? &request.version
                                          : nullptr;
         const std::optional<Option> option = designOption(name);
-        if (flag == nullptr && !option && name != "report" && name != "design") {
+        std::optional<std::string>* const valued = request.valued(name);
+        if (flag == nullptr && !option && valued == nullptr) {
             refuse("неизвестный параметр --" + name + SeeHelp);
         }
         if (flag != nullptr) {
@@ -112,10 +131,8 @@ Request parse(const std::vector<std::string>& arguments) {
         }
         if (option) {
             request.given[*option] = value;
-        } else if (name == "report") {
-            request.report = value;
         } else {
-            request.designFile = value;
+            *valued = value;
         }
     }
     return request;
@@ -294,6 +311,46 @@ Design compute(std::map<Option, std::string> options) {
     return d;
 }
 
+// The section and the number of teeth of a saved profile, checked before anything is computed.
+struct ProfileRequest {
+    design::ProfileSection section = design::ProfileSection::Normal;
+    int teethShown = profile::DefaultTeethShown;
+};
+
+ProfileRequest profileRequestOf(const Request& request) {
+    ProfileRequest wanted;
+    if ((request.section || request.teethShown) && !request.dxf && !request.csv) {
+        refuse("--section и --teeth-shown задают профиль для --dxf или --csv" + SeeHelp);
+    }
+    if (request.section) {
+        const std::optional<design::ProfileSection> section =
+            profile::SectionNamed(*request.section);
+        if (!section) {
+            refuse("--section: неизвестное значение \"" + *request.section +
+                   "\", возможны normal, axial");
+        }
+        wanted.section = *section;
+    }
+    if (request.teethShown) {
+        const std::optional<std::int32_t> teeth = numtext::ReadWhole(*request.teethShown);
+        if (!teeth || *teeth < profile::MinTeethShown || *teeth > profile::MaxTeethShown) {
+            refuse("--teeth-shown: \"" + *request.teethShown + "\" - не целое число от " +
+                   std::to_string(profile::MinTeethShown) + " до " +
+                   std::to_string(profile::MaxTeethShown));
+        }
+        wanted.teethShown = *teeth;
+    }
+    return wanted;
+}
+
+void saveProfile(const design::HobDesign& record, profile::ProfileFormat format,
+                 const ProfileRequest& wanted, const std::string& path) {
+    const profile::SaveOutcome saved =
+        profile::SaveProfile(record, format, wanted.section, wanted.teethShown, path);
+    if (saved.status == profile::SaveOutcome::BadInput) refuse(saved.message);
+    if (saved.status == profile::SaveOutcome::WriteFailed) throw Stop{ExitFileError, saved.message};
+}
+
 std::string helpText() {
     const design::InputTexts& initial = design::InitialInputTexts;
     return "Расчет червячной фрезы.\n"
@@ -302,6 +359,12 @@ std::string helpText() {
            "  hob-calculator --json [параметры]       расчет в JSON на стандартный вывод\n"
            "  hob-calculator --report ФАЙЛ.pdf [параметры]\n"
            "                                          шесть листов расчета в одном PDF\n"
+           "  hob-calculator --dxf ФАЙЛ.dxf | --csv ФАЙЛ.csv [--section normal|axial]\n"
+           "                 [--teeth-shown N] [параметры]\n"
+           "                                          профиль зубьев фрезы: чертеж DXF или\n"
+           "                                          точки CSV; сечение нормальное (без\n"
+           "                                          параметра) или осевое, N зубьев, 1..20\n"
+           "                                          (без параметра 3)\n"
            "\n"
            "Исходные данные, тексты как в окне исходных данных:\n"
            "  --degree ТЕКСТ    степень точности: " +
@@ -348,7 +411,10 @@ int run(const std::vector<std::string>& arguments, std::ostream& out) {
         out << "hob-calculator " HOB_VERSION "\n";
         return ExitDone;
     }
-    if (!request.json && !request.report) refuse("нужен --json или --report" + SeeHelp);
+    if (!request.json && !request.report && !request.dxf && !request.csv) {
+        refuse("нужен --json, --report, --dxf или --csv" + SeeHelp);
+    }
+    const ProfileRequest profileRequest = profileRequestOf(request);
 
     std::map<Option, std::string> options;
     if (request.designFile) options = readDesignFile(*request.designFile);
@@ -367,6 +433,10 @@ int run(const std::vector<std::string>& arguments, std::ostream& out) {
             throw Stop{ExitFileError, error.what()};
         }
     }
+    if (request.dxf)
+        saveProfile(d.record, profile::ProfileFormat::Dxf, profileRequest, *request.dxf);
+    if (request.csv)
+        saveProfile(d.record, profile::ProfileFormat::Csv, profileRequest, *request.csv);
     if (request.json) out << json << '\n';
     return ExitDone;
 }

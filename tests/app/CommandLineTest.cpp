@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/DesignReport.h"
 #include "print/PdfFile.h"
+#include "profile/ProfileFile.h"
 #include "support/PdfReading.h"
 #include "support/QStringPrinting.h"
 
@@ -365,18 +366,93 @@ TEST_F(CommandLineFiles, EachRefusalSaysWhyWithItsStatusAndWritesNothing) {
     EXPECT_TRUE(unwritable.out.isEmpty());
 }
 
-TEST(CommandLine, NeedsJsonOrAReport) {
+TEST(CommandLine, NeedsAnOutput) {
     const ProgramRun run = runProgram({"--degree", "8"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "нужен --json или --report (см. hob-calculator --help)\n");
+    EXPECT_EQ(run.err, "нужен --json, --report, --dxf или --csv (см. hob-calculator --help)\n");
+}
+
+// The profile files hold what the profile export writes for the design the windows compute.
+TEST_F(CommandLineFiles, WritesTheProfileOfTheSectionAsDxfAndCsv) {
+    const QString dxf = dir.filePath("axial.dxf");
+    const QString csv = dir.filePath("axial.csv");
+    const ProgramRun run = runProgram(
+        QStringList({"--dxf", dxf, "--csv", csv, "--section", "axial", "--teeth-shown", "5"}) +
+        Precision);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+
+    Computed c = computeAsTheWindows({"8", "1.125", "40", "Сталь 45", "0,8"}, 2, 11, +1, 15);
+    const QString expectedDxf = dir.filePath("expected.dxf");
+    const QString expectedCsv = dir.filePath("expected.csv");
+    ASSERT_TRUE(profile::SaveProfile(c.record, profile::ProfileFormat::Dxf,
+                                     design::ProfileSection::Axial, 5, expectedDxf.toStdString())
+                    .saved());
+    ASSERT_TRUE(profile::SaveProfile(c.record, profile::ProfileFormat::Csv,
+                                     design::ProfileSection::Axial, 5, expectedCsv.toStdString())
+                    .saved());
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    };
+    EXPECT_EQ(contents(dxf), contents(expectedDxf));
+    EXPECT_EQ(contents(csv), contents(expectedCsv));
+    EXPECT_TRUE(contents(csv).startsWith("x (axial section, mm);y (axial section, mm)"));
+}
+
+TEST_F(CommandLineFiles, RefusesABadSectionOrNumberOfTeethBeforeWritingAnything) {
+    const QString dxf = dir.filePath("profile.dxf");
+    const Refusal refusals[] = {
+        {"unknown section",
+         {"--dxf", dxf, "--section", "radial"},
+         2,
+         "--section: неизвестное значение \"radial\", возможны normal, axial\n"},
+        {"no teeth",
+         {"--dxf", dxf, "--teeth-shown", "0"},
+         2,
+         "--teeth-shown: \"0\" - не целое число от 1 до 20\n"},
+        {"too many teeth",
+         {"--csv", dxf, "--teeth-shown", "21"},
+         2,
+         "--teeth-shown: \"21\" - не целое число от 1 до 20\n"},
+        {"not a number",
+         {"--dxf", dxf, "--teeth-shown", "3.5"},
+         2,
+         "--teeth-shown: \"3.5\" - не целое число от 1 до 20\n"},
+        {"a section without a profile file",
+         {"--json", "--section", "axial"},
+         2,
+         "--section и --teeth-shown задают профиль для --dxf или --csv (см. hob-calculator "
+         "--help)\n"},
+        {"refused input", {"--dxf", dxf, "--module", "26"}, 2, "Неверный модуль 26\n"},
+        {"a folder that does not exist",
+         {"--dxf", dir.filePath("no-folder/profile.dxf")},
+         1,
+         "Не удалось записать файл «" + dir.filePath("no-folder/profile.dxf"),
+         false},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        const ProgramRun run = runProgram(r.arguments);
+        EXPECT_EQ(run.status, r.status);
+        if (r.whole) {
+            EXPECT_EQ(run.err, r.message);
+        } else {
+            EXPECT_TRUE(run.err.startsWith(r.message)) << run.err.toStdString();
+        }
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(files().isEmpty()) << files().join(u' ').toStdString();
+    }
 }
 
 TEST(CommandLine, HelpAndVersion) {
     const ProgramRun help = runProgram({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* option :
-         {"--json", "--report", "--degree", "--module", "--teeth", "--material", "--height",
-          "--type", "--relief", "--hand", "--profile", "--design", "--version"}) {
+         {"--json", "--report", "--dxf", "--csv", "--section", "--teeth-shown", "--degree",
+          "--module", "--teeth", "--material", "--height", "--type", "--relief", "--hand",
+          "--profile", "--design", "--version"}) {
         EXPECT_TRUE(help.out.contains(option)) << option;
     }
     const ProgramRun version = runProgram({"--version"});
