@@ -22,6 +22,7 @@ const QFont& listFont() {
 
 CaptionLabel* addCaption(QWidget* parent, const char* name, QRect box, const char* text) {
     auto* caption = new CaptionLabel(QString::fromUtf8(text), parent);
+    caption->setTextFormat(Qt::PlainText);
     caption->setObjectName(QString::fromLatin1(name));
     caption->setFont(listFont());
     QPalette palette = caption->palette();
