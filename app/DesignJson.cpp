@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <variant>
 
-#include "ui/Unit8/ParameterValues.h"
+#include "design/ToleranceParameters.h"
 
 namespace {
 
@@ -78,27 +79,6 @@ const std::array<std::pair<const char*, std::string R::*>, 10> RoughnessFields =
     {"SpeedRa63", &R::SpeedRa63},
 }};
 
-using T = design::ToleranceList;
-// Parameters 2 to 17; the bore fit, parameter 1, is a text.
-const std::array<std::pair<const char*, int T::*>, 16> ToleranceNumbers = {{
-    {"CollarRadialRunout", &T::CollarRadialRunout},
-    {"CollarAxialRunout", &T::CollarAxialRunout},
-    {"TipRadialRunout", &T::TipRadialRunout},
-    {"RakeFaceProfile", &T::RakeFaceProfile},
-    {"AdjacentPitchDifference", &T::AdjacentPitchDifference},
-    {"AccumulatedPitchError", &T::AccumulatedPitchError},
-    {"FluteDirection", &T::FluteDirection},
-    {"ToothProfile", &T::ToothProfile},
-    {"ToothThickness", &T::ToothThickness},
-    {"AxialPitch", &T::AxialPitch},
-    {"AxialPitchOverThree", &T::AxialPitchOverThree},
-    {"HelixToothToTooth", &T::HelixToothToTooth},
-    {"HelixOneTurn", &T::HelixOneTurn},
-    {"HelixThreeTurns", &T::HelixThreeTurns},
-    {"EngagementToothToTooth", &T::EngagementToothToTooth},
-    {"EngagementError", &T::EngagementError},
-}};
-
 }  // namespace
 
 Json designJson(const DesignInput& input, const design::HobDesign& record,
@@ -118,12 +98,17 @@ Json designJson(const DesignInput& input, const design::HobDesign& record,
     json["Roughness"] = std::move(texts);
 
     // A parameter is null where the list shows "-": the class has no value for it.
-    const std::array<ParameterValue, 17> listed = parameterValues(tolerances);
     Json values = Json::object();
-    values["BoreFit"] = tolerances.BoreFit;
-    for (std::size_t i = 0; i < ToleranceNumbers.size(); ++i) {
-        const auto& [name, member] = ToleranceNumbers[i];
-        values[name] = listed[i + 1].present ? Json(tolerances.*member) : Json(nullptr);
+    for (const design::ToleranceParameter& parameter : design::ToleranceParameters) {
+        std::visit(
+            [&](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) {
+                    values[parameter.name] = nullptr;
+                } else {
+                    values[parameter.name] = value;
+                }
+            },
+            design::ValueOf(tolerances, parameter));
     }
     json["Tolerances"] = std::move(values);
     return json;

@@ -22,7 +22,8 @@ enum class ToleranceSign { None, PlusMinus, Minus };
 // comes from and how it is to be read. Whatever shows the tolerances shows them in the
 // order of these rows.
 struct ToleranceParameter {
-    int number;  // 1..: its place in the list and on the sheet
+    int number;        // 1..: its place in the list and on the sheet
+    const char* name;  // the name of its ToleranceList field, for files other programs read
     std::variant<std::string ToleranceList::*, int ToleranceList::*> field;
     // None: the value follows a rule of its own, kept from one selection to the next
     // (the bore fit by degree, the flute direction by degree and module).
@@ -39,8 +40,9 @@ struct ToleranceParameter {
 
 // GOST 9324-80, in the order of the list and of the sheet.
 inline constexpr ToleranceParameter ToleranceParameters[] = {
-    {.number = 1, .field = &ToleranceList::BoreFit},
+    {.number = 1, .name = "BoreFit", .field = &ToleranceList::BoreFit},
     {.number = 2,
+     .name = "CollarRadialRunout",
      .field = &ToleranceList::CollarRadialRunout,
      .table = ToleranceTable{{{5, 5, 5, 5, 6, 8},
                               {5, 5, 6, 8, 10, 12},
@@ -48,6 +50,7 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {10, 12, 16, 20, 20, 20},
                               {16, 25, 32, 40, 40, 40}}}},
     {.number = 3,
+     .name = "CollarAxialRunout",
      .field = &ToleranceList::CollarAxialRunout,
      .table = ToleranceTable{{{3, 3, 4, 5, 5, 6},
                               {3, 4, 5, 6, 8, 10},
@@ -55,6 +58,7 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {8, 10, 12, 16, 16, 16},
                               {12, 16, 20, 25, 25, 25}}}},
     {.number = 4,
+     .name = "TipRadialRunout",
      .field = &ToleranceList::TipRadialRunout,
      .table = ToleranceTable{{{12, 16, 20, 25, 32, 40},
                               {20, 25, 32, 40, 50, 63},
@@ -62,6 +66,7 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {50, 63, 80, 100, 125, 160},
                               {80, 100, 125, 160, 200, 250}}}},
     {.number = 5,
+     .name = "RakeFaceProfile",
      .field = &ToleranceList::RakeFaceProfile,
      .table = ToleranceTable{{{12, 16, 20, 25, 32, 40},
                               {20, 25, 32, 40, 50, 63},
@@ -69,6 +74,7 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {63, 80, 100, 125, 160, 200},
                               {100, 125, 160, 200, 250, 340}}}},
     {.number = 6,
+     .name = "AdjacentPitchDifference",
      .field = &ToleranceList::AdjacentPitchDifference,
      .table = ToleranceTable{{{12, 16, 20, 25, 32, 40},
                               {20, 25, 32, 40, 50, 63},
@@ -76,14 +82,19 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {63, 80, 100, 125, 160, 200},
                               {100, 125, 160, 200, 250, 315}}}},
     {.number = 7,
+     .name = "AccumulatedPitchError",
      .field = &ToleranceList::AccumulatedPitchError,
      .table = ToleranceTable{{{25, 32, 40, 50, 63, 80},
                               {40, 50, 63, 80, 100, 125},
                               {63, 80, 100, 125, 160, 200},
                               {125, 160, 200, 250, 315, 400},
                               {200, 250, 315, 400, 500, 600}}}},
-    {.number = 8, .field = &ToleranceList::FluteDirection, .sign = ToleranceSign::PlusMinus},
+    {.number = 8,
+     .name = "FluteDirection",
+     .field = &ToleranceList::FluteDirection,
+     .sign = ToleranceSign::PlusMinus},
     {.number = 9,
+     .name = "ToothProfile",
      .field = &ToleranceList::ToothProfile,
      .table = ToleranceTable{{{5, 6, 8, 10, 12, 16},
                               {8, 10, 12, 16, 20, 25},
@@ -91,6 +102,7 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {20, 25, 32, 40, 50, 63},
                               {40, 50, 63, 80, 100, 125}}}},
     {.number = 10,
+     .name = "ToothThickness",
      .field = &ToleranceList::ToothThickness,
      .table = ToleranceTable{{{16, 20, 25, 32, 40, 50},
                               {25, 32, 40, 50, 63, 80},
@@ -99,6 +111,7 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {80, 100, 125, 160, 200, 250}}},
      .sign = ToleranceSign::Minus},
     {.number = 11,
+     .name = "AxialPitch",
      .field = &ToleranceList::AxialPitch,
      .table = ToleranceTable{{{0, 0, 0, 0, 0, 0},
                               {0, 0, 0, 0, 0, 0},
@@ -106,6 +119,7 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {12, 14, 18, 22, 25, 32},
                               {22, 25, 32, 40, 50, 70}}}},
     {.number = 12,
+     .name = "AxialPitchOverThree",
      .field = &ToleranceList::AxialPitchOverThree,
      .table = ToleranceTable{{{0, 0, 0, 0, 0, 0},
                               {0, 0, 0, 0, 0, 0},
@@ -113,6 +127,7 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {18, 22, 25, 32, 40, 50},
                               {32, 40, 50, 63, 80, 100}}}},
     {.number = 13,
+     .name = "HelixToothToTooth",
      .field = &ToleranceList::HelixToothToTooth,
      .table = ToleranceTable{{{4, 5, 6, 8, 10, 12},
                               {6, 8, 10, 12, 16, 20},
@@ -120,6 +135,7 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {16, 20, 25, 32, 40, 50},
                               {0, 0, 0, 0, 0, 0}}}},
     {.number = 14,
+     .name = "HelixOneTurn",
      .field = &ToleranceList::HelixOneTurn,
      .table = ToleranceTable{{{6, 8, 10, 12, 16, 20},
                               {10, 12, 14, 20, 25, 32},
@@ -127,6 +143,7 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {25, 32, 40, 50, 63, 80},
                               {0, 0, 0, 0, 0, 0}}}},
     {.number = 15,
+     .name = "HelixThreeTurns",
      .field = &ToleranceList::HelixThreeTurns,
      .table = ToleranceTable{{{8, 10, 14, 16, 25, 32},
                               {14, 16, 20, 32, 40, 50},
@@ -134,6 +151,7 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {40, 50, 63, 80, 100, 125},
                               {0, 0, 0, 0, 0, 0}}}},
     {.number = 16,
+     .name = "EngagementToothToTooth",
      .field = &ToleranceList::EngagementToothToTooth,
      .table = ToleranceTable{{{4, 5, 6, 8, 10, 12},
                               {6, 8, 10, 12, 16, 20},
@@ -141,6 +159,7 @@ inline constexpr ToleranceParameter ToleranceParameters[] = {
                               {16, 20, 25, 32, 40, 50},
                               {0, 0, 0, 0, 0, 0}}}},
     {.number = 17,
+     .name = "EngagementError",
      .field = &ToleranceList::EngagementError,
      .table = ToleranceTable{{{8, 10, 12, 16, 20, 25},
                               {12, 14, 18, 25, 32, 40},
