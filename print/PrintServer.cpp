@@ -1,11 +1,11 @@
 #include "print/PrintServer.h"
 
-#include <cups/cups.h>
-
 #include <QRegularExpression>
 #include <QSizeF>
 #include <memory>
 #include <stdexcept>
+
+#include "print/CupsLibrary.h"
 
 namespace print {
 
@@ -43,40 +43,41 @@ struct PrintServer::Connection {
 };
 
 PrintServer::PrintServer() : connection_(std::make_unique<Connection>()) {
-    connection_->http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
-                                     1, PrintServerTimeoutMs, nullptr);
+    connection_->http =
+        cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                            cups().cupsEncryption(), 1, PrintServerTimeoutMs, nullptr);
     if (connection_->http == nullptr) {
-        throw printFailed(
-            QStringLiteral("сервер печати %1 недоступен (%2)")
-                .arg(QString::fromUtf8(cupsServer()), QString::fromUtf8(cupsLastErrorString())));
+        throw printFailed(QStringLiteral("сервер печати %1 недоступен (%2)")
+                              .arg(QString::fromUtf8(cups().cupsServer()),
+                                   QString::fromUtf8(cups().cupsLastErrorString())));
     }
-    httpSetTimeout(connection_->http, PrintServerTimeoutMs / 1000.0, &Connection::giveUp,
-                   connection_.get());
+    cups().httpSetTimeout(connection_->http, PrintServerTimeoutMs / 1000.0, &Connection::giveUp,
+                          connection_.get());
 }
 
 PrintServer::~PrintServer() {
-    httpClose(connection_->http);
+    cups().httpClose(connection_->http);
 }
 
 void PrintServer::fail() {
     if (connection_->timedOut) throw printFailed(QStringLiteral("сервер печати не отвечает"));
-    throw printFailed(QString::fromUtf8(cupsLastErrorString()));
+    throw printFailed(QString::fromUtf8(cups().cupsLastErrorString()));
 }
 
 DefaultPrinter PrintServer::defaultPrinter() {
-    cups_dest_t* dest = cupsGetNamedDest(connection_->http, nullptr, nullptr);
+    cups_dest_t* dest = cups().cupsGetNamedDest(connection_->http, nullptr, nullptr);
     if (dest == nullptr) {
         // The server answered that it has no default printer.
-        if (!connection_->timedOut && (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ||
-                                       cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)) {
+        if (!connection_->timedOut && (cups().cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ||
+                                       cups().cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)) {
             throw std::runtime_error("Принтер по умолчанию не выбран");
         }
         fail();
     }
     const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> owned(
-        dest, [](cups_dest_t* d) { cupsFreeDests(1, d); });
+        dest, [](cups_dest_t* d) { cups().cupsFreeDests(1, d); });
     return {QString::fromUtf8(dest->name),
-            paperOf(cupsGetOption("media", dest->num_options, dest->options))};
+            paperOf(cups().cupsGetOption("media", dest->num_options, dest->options))};
 }
 
 void PrintServer::printPdf(const DefaultPrinter& printer, const QString& title,
@@ -84,19 +85,19 @@ void PrintServer::printPdf(const DefaultPrinter& printer, const QString& title,
     http_t* http = connection_->http;
     const QByteArray name = printer.name.toUtf8();
     const QByteArray jobTitle = title.toUtf8();
-    const int job = cupsCreateJob(http, name.constData(), jobTitle.constData(), 0, nullptr);
+    const int job = cups().cupsCreateJob(http, name.constData(), jobTitle.constData(), 0, nullptr);
     if (job == 0) fail();
     const bool handedOver =
-        cupsStartDocument(http, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1) ==
+        cups().cupsStartDocument(http, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF,
+                                 1) == HTTP_STATUS_CONTINUE &&
+        cups().cupsWriteRequestData(http, pdf.constData(), static_cast<size_t>(pdf.size())) ==
             HTTP_STATUS_CONTINUE &&
-        cupsWriteRequestData(http, pdf.constData(), static_cast<size_t>(pdf.size())) ==
-            HTTP_STATUS_CONTINUE &&
-        cupsFinishDocument(http, name.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+        cups().cupsFinishDocument(http, name.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     if (handedOver) return;
     // The job holds no document: it is cancelled, so nothing half is printed.
-    const std::string reason = cupsLastErrorString();
+    const std::string reason = cups().cupsLastErrorString();
     const bool timedOut = connection_->timedOut;
-    if (!timedOut) cupsCancelJob2(http, name.constData(), job, 0);
+    if (!timedOut) cups().cupsCancelJob2(http, name.constData(), job, 0);
     if (timedOut) throw printFailed(QStringLiteral("сервер печати не отвечает"));
     throw printFailed(QString::fromStdString(reason));
 }

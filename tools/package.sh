@@ -37,7 +37,7 @@ deb=$(realpath "${debs[0]}")
 pass "built $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-liberation2 libqt6widgets6 libqt6printsupport6; do
+for needed in fonts-liberation2 libqt6widgets6 libcups2; do
   [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 pass "depends on $depends"
