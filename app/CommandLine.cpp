@@ -40,7 +40,9 @@ struct Word {
     const char* word;
     int code;
 };
-const std::array<Word, 3> TypeWords = {{{"1", 1}, {"2", 2}, {"3", 3}}};
+const std::array<Word, 3> TypeWords = {{{"1", design::hobtype::Precision},
+                                        {"2", design::hobtype::Solid},
+                                        {"3", design::hobtype::Assembled}}};
 const std::array<Word, 2> HandWords = {
     {{"right", design::Hands[0].code}, {"left", design::Hands[1].code}}};
 const std::array<Word, 2> ProfileWords = {
@@ -277,17 +279,18 @@ Design compute(std::map<Option, std::string> options) {
     // The main menu's B2.
     design::DeriveHobClass(record);
     record.TypeChoice = design::DeriveTypeChoice(record);
-    record.CancelMark = 0;
+    record.CancelMark = design::cancelmark::Clear;
     // "Далее >>" of the hob type window, with the type it offers first unless one is asked.
     const design::TypeOffer offer = design::TypeSelection(record.TypeChoice, record.HobType);
     const std::string designName = "класса точности " + className(record.HobClass) + " и модуля " +
                                    numtext::GeneralFormat(record.Module);
     if (!type) {
-        if (offer.selected == 0) refuse("для " + designName + " нет допустимого типа фрезы");
+        if (offer.selected == design::hobtype::None)
+            refuse("для " + designName + " нет допустимого типа фрезы");
         type = offer.selected;
     } else if (!offer.admits(*type)) {
         std::string admitted;
-        for (int t = 1; t <= 3; ++t) {
+        for (int t = design::hobtype::Precision; t <= design::hobtype::Assembled; ++t) {
             if (offer.admits(t)) admitted += (admitted.empty() ? "" : ", ") + std::to_string(t);
         }
         refuse("--type: тип фрезы " + std::to_string(*type) + " не допускается для " + designName +
