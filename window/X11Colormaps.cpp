@@ -38,6 +38,7 @@ class DefaultColormap : public QObject {
 
 void useDefaultColormapOnX11(QApplication& application) {
     auto* x11 = application.nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) return;
+    // The offscreen platform offers the X11 interface too, with no connection behind it.
+    if (x11 == nullptr || x11->connection() == nullptr) return;
     application.installEventFilter(new DefaultColormap(&application, x11->connection()));
 }
