@@ -276,10 +276,7 @@ Design compute(std::map<Option, std::string> options) {
     if (outcome.kind == design::Outcome::ConversionError) {
         refuse(errorBoxText(QString::fromStdString(outcome.text)).toStdString());
     }
-    // The main menu's B2.
-    design::DeriveHobClass(record);
-    record.TypeChoice = design::DeriveTypeChoice(record);
-    record.CancelMark = design::cancelmark::Clear;
+    design::BeginHobTypeStep(record);
     // "Далее >>" of the hob type window, with the type it offers first unless one is asked.
     const design::TypeOffer offer = design::TypeSelection(record.TypeChoice, record.HobType);
     const std::string designName = "класса точности " + className(record.HobClass) + " и модуля " +
@@ -296,10 +293,13 @@ Design compute(std::map<Option, std::string> options) {
         refuse("--type: тип фрезы " + std::to_string(*type) + " не допускается для " + designName +
                (admitted.empty() ? "; допустимых типов нет" : "; допустимы " + admitted));
     }
-    record.HobType = *type;
-    record.Hand = hand;
-    record.ReliefAngle = *angle;
-    record.GrindCode = grind;
+    // The window's own texts of the choices, through the window's rule; they come from its
+    // lists, so the rule takes them all.
+    const design::HobTypeVerdict verdict = design::ConfirmHobTypeChoices(
+        {*type, relief, design::OptionOfCode(design::Hands, hand)->text,
+         design::OptionOfCode(design::Profiles, grind)->text},
+        record);
+    if (!verdict.outcome.accepted()) refuse(verdict.outcome.text);
     options[Option::Type] = std::to_string(*type);
 
     // The later windows, as they compute on activation.

@@ -1,6 +1,5 @@
 #include "app/DesignReport.h"
 
-#include <algorithm>
 #include <array>
 
 #include "drawings/Drawing.h"
@@ -19,10 +18,8 @@ namespace {
 // it does not know.
 template <std::size_t N>
 QString optionText(const std::array<design::NamedOption, N>& options, int code) {
-    const auto found =
-        std::find_if(options.begin(), options.end(),
-                     [code](const design::NamedOption& o) { return o.code == code; });
-    return found == options.end() ? QString() : QString::fromUtf8(found->text);
+    const design::NamedOption* option = design::OptionOfCode(options, code);
+    return option == nullptr ? QString() : QString::fromUtf8(option->text);
 }
 
 }  // namespace

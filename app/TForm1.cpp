@@ -3,13 +3,13 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "window/Fonts.h"
-#include "window/Handlers.h"
-#include "window/Program.h"
-#include "window/Controls.h"
-#include "window/MessageBoxes.h"
 #include "app/DesignReport.h"
 #include "ui/common/SheetSaving.h"
+#include "window/Controls.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
+#include "window/MessageBoxes.h"
+#include "window/Program.h"
 
 TForm1::TForm1(Program& program, QWidget* parent)
     : ProgramWindow(program.windows, CalculatorCaption, QSize(406, 316), parent),
@@ -62,10 +62,7 @@ void TForm1::B1Click() {
 }
 
 void TForm1::B2Click() {
-    design::HobDesign& record = program_.design;
-    design::DeriveHobClass(record);
-    record.TypeChoice = design::DeriveTypeChoice(record);
-    record.CancelMark = design::cancelmark::Clear;
+    design::BeginHobTypeStep(program_.design);
     emit designRequested();
 }
 
@@ -85,15 +82,17 @@ void TForm1::B5Click() {
 // "Далее >>" since then; the later steps are computed for it as their windows would.
 void TForm1::saveReport() {
     if (!B2->isEnabled()) {
-        showWarning(QStringLiteral("Отчет не сохранен: исходные данные не подтверждены. "
-                                   "Введите их (\"Исходные данные для проектирования\") "
-                                   "и подтвердите кнопкой OK."));
+        showWarning(
+            QStringLiteral("Отчет не сохранен: исходные данные не подтверждены. "
+                           "Введите их (\"Исходные данные для проектирования\") "
+                           "и подтвердите кнопкой OK."));
         return;
     }
     design::HobDesign& record = program_.design;
-    if (record.HobType == 0) {
-        showWarning(QStringLiteral("Отчет не сохранен: не выбран тип фрезы. Выберите его "
-                                   "(\"Расчет основных размеров\") и нажмите \"Далее >>\"."));
+    if (record.HobType == design::hobtype::None) {
+        showWarning(
+            QStringLiteral("Отчет не сохранен: не выбран тип фрезы. Выберите его "
+                           "(\"Расчет основных размеров\") и нажмите \"Далее >>\"."));
         return;
     }
     const QString path = askPdfPath(*this, QStringLiteral("Расчет червячной фрезы"));

@@ -49,4 +49,13 @@ const NamedOption* OptionOfText(const std::array<NamedOption, N>& options,
     return nullptr;
 }
 
+// The option whose code is `code`; none for a code the window does not offer.
+template <std::size_t N>
+const NamedOption* OptionOfCode(const std::array<NamedOption, N>& options, std::int32_t code) {
+    for (const NamedOption& option : options) {
+        if (code == option.code) return &option;
+    }
+    return nullptr;
+}
+
 }  // namespace design

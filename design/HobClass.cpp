@@ -45,6 +45,12 @@ int DeriveTypeChoice(const HobDesign& design) {
     return typechoice::None;
 }
 
+void BeginHobTypeStep(HobDesign& design) {
+    DeriveHobClass(design);
+    design.TypeChoice = DeriveTypeChoice(design);
+    design.CancelMark = cancelmark::Clear;
+}
+
 TypeOffer TypeSelection(int TypeChoice, int HobType) {
     TypeOffer offer;  // code 0 and unknown codes: no type admissible, none selected
     switch (TypeChoice) {

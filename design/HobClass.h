@@ -12,6 +12,10 @@ void DeriveHobClass(HobDesign& design);
 // The typechoice code of HobClass and Module.
 int DeriveTypeChoice(const HobDesign& design);
 
+// What the main menu's B2 does before it shows the hob type window: HobClass and
+// TypeChoice derived from the record, the chain cancel cleared.
+void BeginHobTypeStep(HobDesign& design);
+
 // The hob types a TypeChoice admits and the one selected (hobtype::None for none).
 struct TypeOffer {
     std::array<bool, 3> admissible{};  // hobtype::Precision, Solid, Assembled
