@@ -1,10 +1,14 @@
 #include "window/Controls.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
+
+#include "window/Handlers.h"
 
 namespace {
 
@@ -83,4 +87,14 @@ QFrame* addBevel(QWidget* parent, const char* name, const QRect& box) {
     frame->setGeometry(box);
     frame->lower();
     return frame;
+}
+
+QAction* addContextEntry(QWidget& window, const char* name, const QString& text,
+                         std::function<void()> handler) {
+    auto* action = new QAction(text, &window);
+    action->setObjectName(QString::fromLatin1(name));
+    window.addAction(action);
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+    connectHandler(action, &QAction::triggered, &window, std::move(handler));
+    return action;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <string>
-
 #include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <string>
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -37,6 +38,16 @@ QLineEdit* addEdit(QWidget* parent, const char* name, const QRect& box, const QS
 // A sunken frame.
 QFrame* addBevel(QWidget* parent, const char* name, const QRect& box);
 
+// An entry of the window's context menu (a right click anywhere in the window) that runs
+// `handler` as an event handler. The menu is the window's actions, so entries added by
+// different parts of a window stand side by side, in the order they were added.
+QAction* addContextEntry(QWidget& window, const char* name, const QString& text,
+                         std::function<void()> handler);
+
 // Texts cross between the core (UTF-8) and the windows (QString) here.
-inline QString qt(const std::string& utf8) { return QString::fromStdString(utf8); }
-inline std::string utf8(const QString& text) { return text.toStdString(); }
+inline QString qt(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+inline std::string utf8(const QString& text) {
+    return text.toStdString();
+}

@@ -1,13 +1,12 @@
 #include "ui/Unit5/ProfileSaveActions.h"
 
-#include <QAction>
 #include <QFile>
 #include <QWidget>
 #include <stdexcept>
 
 #include "profile/ProfileFile.h"
 #include "ui/Unit5/ProfileSaveDialog.h"
-#include "window/Handlers.h"
+#include "window/Controls.h"
 
 namespace {
 
@@ -20,21 +19,13 @@ void saveProfile(QWidget& window, const design::HobDesign& record, profile::Prof
     if (!outcome.saved()) throw std::runtime_error(outcome.message);
 }
 
-void addAction(QWidget& window, const char* name, const QString& text,
-               const design::HobDesign& record, profile::ProfileFormat format) {
-    auto* action = new QAction(text, &window);
-    action->setObjectName(QString::fromLatin1(name));
-    connectHandler(action, &QAction::triggered, &window,
-                   [&window, &record, format] { saveProfile(window, record, format); });
-    window.addAction(action);
-}
-
 }  // namespace
 
 void addProfileSaveActions(QWidget& window, const design::HobDesign& record) {
-    window.setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(window, "SaveProfileDxf", QStringLiteral("Сохранить профиль в DXF..."), record,
-              profile::ProfileFormat::Dxf);
-    addAction(window, "SaveProfileCsv", QStringLiteral("Сохранить профиль в CSV..."), record,
-              profile::ProfileFormat::Csv);
+    addContextEntry(
+        window, "SaveProfileDxf", QStringLiteral("Сохранить профиль в DXF..."),
+        [&window, &record] { saveProfile(window, record, profile::ProfileFormat::Dxf); });
+    addContextEntry(
+        window, "SaveProfileCsv", QStringLiteral("Сохранить профиль в CSV..."),
+        [&window, &record] { saveProfile(window, record, profile::ProfileFormat::Csv); });
 }

@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QSpinBox>
 
 #include "profile/ProfileSections.h"
+#include "ui/common/SheetSaving.h"
 
 namespace {
 
@@ -17,16 +17,13 @@ ProfileSaveAnswer& answerForTests() {
     return answer;
 }
 
-struct FormatTexts {
-    const char* caption;
-    const char* filter;
-    const char* suffix;
-};
-
-FormatTexts textsOf(profile::ProfileFormat format) {
-    if (format == profile::ProfileFormat::Dxf)
-        return {"Сохранить профиль в DXF", "Чертеж DXF (*.dxf)", "dxf"};
-    return {"Сохранить профиль в CSV", "Таблица точек CSV (*.csv)", "csv"};
+SavedFileKind kindOf(profile::ProfileFormat format) {
+    if (format == profile::ProfileFormat::Dxf) {
+        return {QStringLiteral("Сохранить профиль в DXF"), QStringLiteral("Чертеж DXF (*.dxf)"),
+                QStringLiteral("dxf")};
+    }
+    return {QStringLiteral("Сохранить профиль в CSV"), QStringLiteral("Таблица точек CSV (*.csv)"),
+            QStringLiteral("csv")};
 }
 
 // The section and the number of teeth, as last chosen in this run.
@@ -69,22 +66,17 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
 std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::ProfileFormat format) {
     if (answerForTests()) return answerForTests()(parent, format);
     static Shown last;
-    const FormatTexts texts = textsOf(format);
-    const QString caption = QString::fromUtf8(texts.caption);
-    const std::optional<Shown> shown = askWhatToShow(parent, caption, last);
+    const SavedFileKind kind = kindOf(format);
+    const std::optional<Shown> shown = askWhatToShow(parent, kind.caption, last);
     if (!shown) return std::nullopt;
     last = *shown;
 
     const profile::SectionNames& names = profile::NamesOf(shown->section);
-    QFileDialog files(parent, caption,
-                      QStringLiteral("profile-%1.%2")
-                          .arg(QString::fromUtf8(names.option.data(), names.option.size()),
-                               QString::fromLatin1(texts.suffix)),
-                      QString::fromUtf8(texts.filter));
-    files.setAcceptMode(QFileDialog::AcceptSave);
-    files.setDefaultSuffix(QString::fromLatin1(texts.suffix));
-    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return std::nullopt;
-    return ProfileSaveChoice{files.selectedFiles().front(), shown->section, shown->teeth};
+    const QString path = askSavePath(
+        *parent, kind,
+        QStringLiteral("profile-") + QString::fromUtf8(names.option.data(), names.option.size()));
+    if (path.isEmpty()) return std::nullopt;
+    return ProfileSaveChoice{path, shown->section, shown->teeth};
 }
 
 void setProfileSaveAnswerForTests(ProfileSaveAnswer answer) {

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "print/PdfCanvas.h"
-#include "window/Handlers.h"
+#include "window/Controls.h"
 
 namespace {
 
@@ -27,18 +27,18 @@ QString& lastFolder() {
     return folder;
 }
 
-QString dialogPath(QWidget& parent, const QString& suggestedPath) {
+QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& suggestedPath) {
     // Qt's own dialog speaks the program's language while it is open.
     QTranslator russian;
     if (russian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&russian);
     }
-    QFileDialog dialog(&parent, QStringLiteral("Сохранить в PDF"));
+    QFileDialog dialog(&parent, kind.caption);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setNameFilter(kind.filter);
+    dialog.setDefaultSuffix(kind.suffix);
     dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
     dialog.selectFile(QFileInfo(suggestedPath).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -48,20 +48,17 @@ QString dialogPath(QWidget& parent, const QString& suggestedPath) {
 }  // namespace
 
 QAction* addSaveAction(QWidget& window, const QString& text, std::function<void()> handler) {
-    auto* action = new QAction(text, &window);
+    QAction* action = addContextEntry(window, "SaveToPdf", text, std::move(handler));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     action->setShortcutVisibleInContextMenu(true);
-    window.addAction(action);
-    window.setContextMenuPolicy(Qt::ActionsContextMenu);
-    connectHandler(action, &QAction::triggered, &window, std::move(handler));
     return action;
 }
 
-QString askPdfPath(QWidget& parent, const QString& suggestedName) {
-    const QString suggested = QDir(lastFolder()).filePath(suggestedName + QStringLiteral(".pdf"));
-    QString chosen = hook() ? hook()(suggested) : dialogPath(parent, suggested);
+QString askSavePath(QWidget& parent, const SavedFileKind& kind, const QString& suggestedName) {
+    const QString suggested = QDir(lastFolder()).filePath(suggestedName + u'.' + kind.suffix);
+    QString chosen = hook() ? hook()(suggested) : dialogPath(parent, kind, suggested);
     if (chosen.isEmpty()) return {};
-    if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".pdf");
+    if (QFileInfo(chosen).suffix().isEmpty()) chosen += u'.' + kind.suffix;
     lastFolder() = QFileInfo(chosen).absolutePath();
     return chosen;
 }

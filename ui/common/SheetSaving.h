@@ -8,7 +8,8 @@
 class QAction;
 class QWidget;
 
-// Saving a sheet, or the whole design, as a PDF file instead of printing it.
+// Saving a sheet, or the whole design, as a PDF file instead of printing it; the save
+// dialog that every file the program saves is asked for in.
 
 inline const QString SaveSheetText = QStringLiteral("Сохранить лист в PDF...");
 inline const QString SaveReportText = QStringLiteral("Сохранить отчет в PDF...");
@@ -18,10 +19,24 @@ inline const QString SaveReportText = QStringLiteral("Сохранить отч�
 // window's actions, so other entries can stand beside it.
 QAction* addSaveAction(QWidget& window, const QString& text, std::function<void()> handler);
 
-// Asks where to save a PDF: the save dialog with the filter "PDF (*.pdf)", opened in the
-// folder last saved to in this run (the home folder at first) with `suggestedName`.pdf.
-// The path chosen, with ".pdf" added when the name has no suffix; empty when cancelled.
-QString askPdfPath(QWidget& parent, const QString& suggestedName);
+// A kind of file the program saves: the save dialog's caption, its filter and the suffix
+// a name without one gets.
+struct SavedFileKind {
+    QString caption;
+    QString filter;
+    QString suffix;
+};
+inline const SavedFileKind PdfFile{QStringLiteral("Сохранить в PDF"), QStringLiteral("PDF (*.pdf)"),
+                                   QStringLiteral("pdf")};
+
+// Asks where to save a file of the kind: the save dialog, in the program's language, opened
+// in the folder last saved to in this run (the home folder at first) with
+// `suggestedName`.suffix. The path chosen, with the suffix added when the name has none;
+// empty when cancelled.
+QString askSavePath(QWidget& parent, const SavedFileKind& kind, const QString& suggestedName);
+inline QString askPdfPath(QWidget& parent, const QString& suggestedName) {
+    return askSavePath(parent, PdfFile, suggestedName);
+}
 
 // The save of one sheet: asks for the path, then draws the sheet onto a PDF canvas of
 // that path, exactly as "Печать" draws it onto the printer. Nothing is written when the
@@ -33,7 +48,7 @@ void saveSheetAsPdf(QWidget& window, const QString& suggestedName,
 void addSaveSheetAction(QWidget& window, const QString& suggestedName,
                         std::function<void(print::Canvas&)> drawSheet);
 
-// Test seam. While a hook is set, askPdfPath opens no dialog: the hook gets the path
+// Test seam. While a hook is set, askSavePath opens no dialog: the hook gets the path
 // the dialog would suggest (folder and file name) and gives the path chosen, or an
 // empty text for a cancel. An empty hook restores the dialog.
 using SaveDialogHook = std::function<QString(const QString& suggestedPath)>;
