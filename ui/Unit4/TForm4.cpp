@@ -34,7 +34,7 @@ TForm4::TForm4(Program& program, QWidget* parent)
     Image1 = new DrawingPicture(this, "Image1", QRect(7, 293, 500, 220),
                                 drawings::registeredDrawing(drawings::HobDrawing));
     createButtons();
-    addSaveSheetAction(*this, QStringLiteral("Основные расчетные размеры фрезы"),
+    addSaveSheetAction(*this, MainDimensionsSheetTitle,
                        [this](print::Canvas& canvas) { printSheet(canvas); });
 }
 
