@@ -208,14 +208,6 @@ int codeOf(const std::array<Word, N>& words, const std::string& option, const st
     refuse("--" + option + ": неизвестное значение \"" + text + "\", возможны " + listed(words));
 }
 
-template <std::size_t N>
-const char* wordOf(const std::array<Word, N>& words, int code) {
-    for (const Word& w : words) {
-        if (w.code == code) return w.word;
-    }
-    return "";
-}
-
 // The fields that take no typing in the input window: their texts come from its lists.
 template <std::size_t N>
 void checkListed(const std::array<const char*, N>& texts, const std::string& option,

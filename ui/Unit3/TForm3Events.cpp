@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "numbertext/NumberWriting.h"
 #include "ui/Unit3/TForm3.h"
 #include "ui/Unit3/TypeSheet.h"
 #include "ui/common/ChainCancel.h"
