@@ -2,6 +2,7 @@
 #include <exception>
 #include <memory>
 
+#include "window/FontConfigurationLoad.h"
 #include "window/Fonts.h"
 #include "window/MessageBoxes.h"
 #include "window/Program.h"
@@ -14,10 +15,12 @@
 
 int main(int argc, char** argv) {
     if (isCommandLine(argc, argv)) return commandLineMain(argc, argv);
+    FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(print::ProgramTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
+    fontConfiguration.wait();
     installFontSubstitutes();
     useDefaultColormapOnX11(application);
 

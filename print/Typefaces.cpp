@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <array>
+#include <map>
+#include <mutex>
 
 #include "print/Canvas.h"
 
@@ -16,15 +18,30 @@ const std::array<FaceStandIn, 3>& faceStandIns() {
     return standIns;
 }
 
-QString installedFace(const QString& face) {
-    // A real Symbol font keeps its Greek at Latin codes, useless for Unicode letters;
-    // the row face has Greek letters of its own, drawn like the row's.
-    if (face == GreekFace) return installedFace(RowFace);
+namespace {
+
+QString lookUpInstalledFace(const QString& face) {
     if (QFontDatabase::hasFamily(face)) return face;
     for (const FaceStandIn& standIn : faceStandIns()) {
         if (standIn.face == face) return standIn.standIn;
     }
     return face;
+}
+
+}  // namespace
+
+QString installedFace(const QString& face) {
+    // A real Symbol font keeps its Greek at Latin codes, useless for Unicode letters;
+    // the row face has Greek letters of its own, drawn like the row's.
+    if (face == GreekFace) return installedFace(RowFace);
+    // Each look-up asks fontconfig, about as long as drawing a line of text; the answer
+    // holds for the run, as Qt's own font database does.
+    static std::mutex guard;
+    static std::map<QString, QString> known;
+    const std::lock_guard lock(guard);
+    auto found = known.find(face);
+    if (found == known.end()) found = known.emplace(face, lookUpInstalledFace(face)).first;
+    return found->second;
 }
 
 }  // namespace print

@@ -14,10 +14,10 @@ struct FaceStandIn {
 };
 const std::array<FaceStandIn, 3>& faceStandIns();
 
-// The installed face that prints what the sheet asked for: the face itself where it
-// is installed, else its nearest stand-in. "Symbol" always gets the row face, whose
-// real Greek letters match the rows they stand in, since the sheets pass γ, ρ and α
-// as themselves.
+// The installed face that prints what a sheet asks for and shows what a window asks for:
+// the face itself where it is installed, else its nearest stand-in, looked up once a run.
+// "Symbol" always gets the row face, whose real Greek letters match the rows they stand
+// in, since the sheets pass γ, ρ and α as themselves.
 QString installedFace(const QString& face);
 
 }  // namespace print

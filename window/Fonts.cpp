@@ -1,18 +1,18 @@
 #include "window/Fonts.h"
 
-#include <QFontDatabase>
-
 #include "print/Typefaces.h"
 
 void installFontSubstitutes() {
     for (const print::FaceStandIn& standIn : print::faceStandIns()) {
-        if (!QFontDatabase::hasFamily(standIn.face))
+        if (print::installedFace(standIn.face) != standIn.face)
             QFont::insertSubstitution(standIn.face, standIn.standIn);
     }
 }
 
 QFont pixelFont(const QString& face, int pixelHeight, bool bold) {
-    QFont font(face);
+    // A missing face is asked for by its stand-in's own name: Qt would look up the fallback
+    // fonts of every face it cannot find, once for each name the same stand-in goes by.
+    QFont font(print::installedFace(face));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;

@@ -10,7 +10,8 @@
 // missing, its stand-in of the print layer's table takes its place.
 void installFontSubstitutes();
 
-// A font of the given face with a character height in pixels.
+// A font of the given face, or of its stand-in where the face is missing, with a character
+// height in pixels.
 QFont pixelFont(const QString& face, int pixelHeight, bool bold = false);
 
 // The windows ask for the faces of the sheets.

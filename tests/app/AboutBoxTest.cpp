@@ -6,6 +6,7 @@
 
 #include "support/ModalAnswer.h"
 #include "support/QStringPrinting.h"
+#include "print/Typefaces.h"
 #include "window/Fonts.h"
 #include "window/Program.h"
 #include "app/TForm6.h"
@@ -41,7 +42,7 @@ TEST_F(AboutBox, HasItsCaptionSizeAndLines) {
         QLabel* found = label(line.name);
         ASSERT_NE(found, nullptr) << line.name;
         EXPECT_EQ(found->pos(), line.position) << line.name;
-        EXPECT_EQ(found->font().family(), ArialFace) << line.name;
+        EXPECT_EQ(found->font().family(), print::installedFace(ArialFace)) << line.name;
         EXPECT_EQ(found->font().pixelSize(), line.height) << line.name;
         EXPECT_TRUE(found->font().bold()) << line.name;
         EXPECT_EQ(found->palette().color(QPalette::WindowText), line.colour) << line.name;

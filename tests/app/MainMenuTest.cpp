@@ -7,6 +7,7 @@
 
 #include "support/ModalAnswer.h"
 #include "support/QStringPrinting.h"
+#include "print/Typefaces.h"
 #include "window/Fonts.h"
 #include "window/Program.h"
 #include "app/ProgramWindows.h"
@@ -69,7 +70,7 @@ TEST_F(MainMenu, HasItsControlsAsLaidOut) {
         } else {
             EXPECT_EQ(widget->geometry(), control.box) << control.name;
         }
-        EXPECT_EQ(widget->font().family(), control.face) << control.name;
+        EXPECT_EQ(widget->font().family(), print::installedFace(control.face)) << control.name;
         EXPECT_EQ(widget->font().pixelSize(), control.height) << control.name;
         EXPECT_EQ(widget->font().bold(), control.bold) << control.name;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
