@@ -9,7 +9,7 @@ packages=(
   python3-ezdxf python3-matplotlib
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
-  qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev libfontconfig-dev
   fonts-liberation2
   xvfb xauth openbox xdotool poppler-utils
   dpkg-dev desktop-file-utils
