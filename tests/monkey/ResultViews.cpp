@@ -6,7 +6,7 @@
 #include "window/Program.h"
 #include "app/ProgramWindows.h"
 #include "numbertext/NumberWriting.h"
-#include "ui/Unit8/ParameterRows.h"
+#include "design/ToleranceParameters.h"
 #include "ui/Unit8/ParameterValues.h"
 #include "window/Controls.h"
 
@@ -120,9 +120,11 @@ QStringList freshRoughness(const Program& program) {
 // The tab sheets' value labels and the list's, every parameter in its order.
 QStringList toleranceLabels() {
     QStringList names;
-    for (const ParameterRow& row : ParameterRows) names.append(QString::fromLatin1(row.valueName));
-    for (const ParameterRow& row : ParameterRows) {
-        names.append(QStringLiteral("xd%1").arg(row.number));
+    for (const design::ToleranceParameter& parameter : design::ToleranceParameters) {
+        names.append(QString::fromLatin1(parameter.valueName));
+    }
+    for (const design::ToleranceParameter& parameter : design::ToleranceParameters) {
+        names.append(QStringLiteral("xd%1").arg(parameter.number));
     }
     return names;
 }

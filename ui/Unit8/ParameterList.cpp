@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 
-#include "ui/Unit8/ParameterRows.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
 
@@ -52,18 +51,19 @@ ParameterList createParameterList(QWidget* window) {
 
     auto* content = new QWidget;
     int y = FirstRowY;
-    for (std::size_t i = 0; i < ParameterRows.size(); ++i) {
-        const ParameterRow& row = ParameterRows[i];
-        list.captions.push_back(
-            {addCaption(content, row.captionName, QRect(8, y, CaptionWidth, 0), row.caption),
-             row.sheet});
-        if (row.secondCaption != nullptr) {
+    for (std::size_t i = 0; i < std::size(design::ToleranceParameters); ++i) {
+        const design::ToleranceParameter& parameter = design::ToleranceParameters[i];
+        list.captions.push_back({addCaption(content, parameter.captionName,
+                                            QRect(8, y, CaptionWidth, 0), parameter.caption),
+                                 parameter.sheet});
+        if (parameter.secondCaption != nullptr) {
             y += RowStep;
             const QRect box(8 + SecondLineIndent, y, CaptionWidth - SecondLineIndent, 0);
             list.captions.push_back(
-                {addCaption(content, row.secondCaptionName, box, row.secondCaption), row.sheet});
+                {addCaption(content, parameter.secondCaptionName, box, parameter.secondCaption),
+                 parameter.sheet});
         }
-        const QByteArray valueName = "xd" + QByteArray::number(row.number);
+        const QByteArray valueName = "xd" + QByteArray::number(parameter.number);
         list.values[i] =
             addLabel(content, valueName.constData(), ValueX, y, QString(), listFont(), Purple);
         y += RowStep;

@@ -1,6 +1,6 @@
 #include "ui/Unit8/ParameterValues.h"
 
-#include "ui/Unit8/ParameterRows.h"
+#include "ui/Unit8/SignStyle.h"
 #include "window/Controls.h"
 
 namespace {

@@ -58,7 +58,7 @@ void TForm8::formActivate() {
         design::SelectTolerances(program_.tolerances, record.Degree, record.Module));
     for (std::size_t i = 0; i < values.size(); ++i) {
         setLabelText(sheetValues_[i], values[i].sheet);
-        sheetValues_[i]->move(valuePlace(ParameterRows[i], values[i].present));
+        sheetValues_[i]->move(valuePlace(design::ToleranceParameters[i], values[i].present));
         setLabelText(listValues_[i], values[i].list);
     }
 }

@@ -7,11 +7,15 @@
 #include <iterator>
 #include <ranges>
 
+#include "ui/Unit8/SignStyle.h"
 #include "ui/common/PictureControls.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
 
 namespace {
+
+using design::ToleranceParameter;
+using design::ToleranceParameters;
 
 // Where a parameter stands on its sheet: under the left or the right drawing, or in
 // the middle under both.
@@ -33,6 +37,23 @@ const PlaceLayout& layoutOf(Place place) {
     return layouts[static_cast<int>(place)];
 }
 
+// The tab sheets follow the parameters: the last parameter's sheet is the last sheet.
+constexpr int SheetCount = std::ranges::rbegin(ToleranceParameters)->sheet + 1;
+
+constexpr int countOnSheet(int sheet) {
+    return static_cast<int>(
+        std::ranges::count(ToleranceParameters, sheet, &ToleranceParameter::sheet));
+}
+
+static_assert(std::ranges::is_sorted(ToleranceParameters, {}, &ToleranceParameter::sheet) &&
+                  ToleranceParameters[0].sheet == 0,
+              "the sheets follow the order of the parameters from Tab1 on");
+static_assert(std::ranges::all_of(std::views::iota(0, SheetCount),
+                                  [](int sheet) {
+                                      return countOnSheet(sheet) == 1 || countOnSheet(sheet) == 2;
+                                  }),
+              "every sheet shows one parameter or two");
+
 // A tab sheet: its caption names its parameters, then come blanks that widen its tab.
 struct Sheet {
     int blanks;
@@ -47,28 +68,15 @@ constexpr Sheet Sheets[] = {
     {0, "Image17", "Image18"}, {0, "Image19", "Image20"}, {0, "Image21", "Image22"},
     {0, "Image23", "Image24"},
 };
-constexpr int SheetCount = static_cast<int>(std::size(Sheets));
-
-constexpr int countOnSheet(int sheet) {
-    return static_cast<int>(std::ranges::count(ParameterRows, sheet, &ParameterRow::sheet));
-}
-
-static_assert(std::ranges::all_of(ParameterRows,
-                                  [](const ParameterRow& row) {
-                                      return row.sheet >= 0 && row.sheet < SheetCount;
-                                  }),
-              "every parameter stands on a sheet");
-static_assert(std::ranges::all_of(std::views::iota(0, SheetCount),
-                                  [](int sheet) {
-                                      return countOnSheet(sheet) == 1 || countOnSheet(sheet) == 2;
-                                  }),
-              "every sheet shows one parameter or two");
+static_assert(static_cast<int>(std::size(Sheets)) == SheetCount,
+              "the drawings and the caption of every sheet");
 
 // Alone on its sheet a parameter stands in the middle; two stand left and right in their order.
-Place placeOf(const ParameterRow& row) {
-    if (countOnSheet(row.sheet) == 1) return Place::Middle;
-    const ParameterRow& first = *std::ranges::find(ParameterRows, row.sheet, &ParameterRow::sheet);
-    return &first == &row ? Place::Left : Place::Right;
+Place placeOf(const ToleranceParameter& parameter) {
+    if (countOnSheet(parameter.sheet) == 1) return Place::Middle;
+    const ToleranceParameter& first =
+        *std::ranges::find(ToleranceParameters, parameter.sheet, &ToleranceParameter::sheet);
+    return &first == &parameter ? Place::Left : Place::Right;
 }
 
 const QFont& titleFont() {
@@ -87,8 +95,8 @@ void addDrawing(QWidget* page, const char* picture, int left) {
 // The caption names the sheet's parameters: "8, 9".
 QString sheetCaption(int sheet) {
     QStringList numbers;
-    for (const ParameterRow& row : ParameterRows) {
-        if (row.sheet == sheet) numbers << QString::number(row.number);
+    for (const ToleranceParameter& parameter : ToleranceParameters) {
+        if (parameter.sheet == sheet) numbers << QString::number(parameter.number);
     }
     return numbers.join(QStringLiteral(", "));
 }
@@ -107,23 +115,23 @@ QWidget* addSheet(QTabWidget* pages, int index) {
     return page;
 }
 
-void addTitle(QWidget* page, const ParameterRow& row) {
-    const PlaceLayout& layout = layoutOf(placeOf(row));
-    const QByteArray name = "Title" + QByteArray::number(row.number);
-    const int firstLine = row.secondTitle != nullptr ? 4 : 20;
+void addTitle(QWidget* page, const ToleranceParameter& parameter) {
+    const PlaceLayout& layout = layoutOf(placeOf(parameter));
+    const QByteArray name = "Title" + QByteArray::number(parameter.number);
+    const int firstLine = parameter.secondTitle != nullptr ? 4 : 20;
     addCentredLabel(page, name.constData(), QRect(layout.left, firstLine, layout.width, 16),
-                    QString::fromUtf8(row.title), titleFont(), Navy);
-    if (row.secondTitle != nullptr) {
+                    QString::fromUtf8(parameter.title), titleFont(), Navy);
+    if (parameter.secondTitle != nullptr) {
         addCentredLabel(page, (name + "b").constData(), QRect(layout.left, 20, layout.width, 16),
-                        QString::fromUtf8(row.secondTitle), titleFont(), Navy);
+                        QString::fromUtf8(parameter.secondTitle), titleFont(), Navy);
     }
 }
 
 // The formula is set from its value leftwards, each part on the value's baseline but
 // the subscript, which hangs below it.
-QLabel* addFormula(QWidget* page, const ParameterRow& row) {
-    const QPoint valueAt = layoutOf(placeOf(row)).number;
-    const QByteArray suffix = QByteArray::number(row.number);
+QLabel* addFormula(QWidget* page, const ToleranceParameter& parameter) {
+    const QPoint valueAt = layoutOf(placeOf(parameter)).number;
+    const QByteArray suffix = QByteArray::number(parameter.number);
     int right = valueAt.x() - 4;
     auto addPart = [&](const char* name, int top, const char* text, const QFont& font,
                        const QColor& colour) {
@@ -132,16 +140,17 @@ QLabel* addFormula(QWidget* page, const ParameterRow& row) {
         part->move(right - part->width(), top);
         right = part->x() - 2;
     };
-    const SignStyle sign = signStyle(parameterOf(row).sign);
+    const SignStyle sign = signStyle(parameter.sign);
     if (sign.text != nullptr) {
         addPart("Sign", sign.top, sign.text, pixelFont(WindowFace, sign.pixels, true), Purple);
     }
     addPart("Equals", 171, "=", pixelFont(WindowFace, 32, true), Navy);
     right -= 2;
-    addPart("Subscript", 189, row.subscript, pixelFont(ArialFace, 21, true), Navy);
-    const bool small = QString::fromUtf8(row.symbol) != QStringLiteral("f");
-    addPart("Symbol", small ? 164 : 159, row.symbol, pixelFont(ArialFace, small ? 40 : 48), Navy);
-    return addLabel(page, row.valueName, valueAt.x(), valueAt.y(), QString(),
+    addPart("Subscript", 189, parameter.subscript, pixelFont(ArialFace, 21, true), Navy);
+    const bool small = QString::fromUtf8(parameter.symbol) != QStringLiteral("f");
+    addPart("Symbol", small ? 164 : 159, parameter.symbol, pixelFont(ArialFace, small ? 40 : 48),
+            Navy);
+    return addLabel(page, parameter.valueName, valueAt.x(), valueAt.y(), QString(),
                     pixelFont(WindowFace, 32, true), Purple);
 }
 
@@ -152,15 +161,15 @@ SheetValueLabels createTolerancePages(QTabWidget* pages) {
     for (int i = 0; i < SheetCount; ++i) sheets[i] = addSheet(pages, i);
 
     SheetValueLabels values{};
-    for (std::size_t i = 0; i < ParameterRows.size(); ++i) {
-        const ParameterRow& row = ParameterRows[i];
-        addTitle(sheets[row.sheet], row);
-        values[i] = addFormula(sheets[row.sheet], row);
+    for (std::size_t i = 0; i < std::size(ToleranceParameters); ++i) {
+        const ToleranceParameter& parameter = ToleranceParameters[i];
+        addTitle(sheets[parameter.sheet], parameter);
+        values[i] = addFormula(sheets[parameter.sheet], parameter);
     }
     return values;
 }
 
-QPoint valuePlace(const ParameterRow& row, bool present) {
-    const PlaceLayout& layout = layoutOf(placeOf(row));
+QPoint valuePlace(const design::ToleranceParameter& parameter, bool present) {
+    const PlaceLayout& layout = layoutOf(placeOf(parameter));
     return present ? layout.number : layout.raised;
 }

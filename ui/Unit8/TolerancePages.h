@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <array>
 
-#include "ui/Unit8/ParameterRows.h"
+#include "design/ToleranceParameters.h"
 
 class QLabel;
 class QTabWidget;
@@ -16,4 +16,4 @@ SheetValueLabels createTolerancePages(QTabWidget* pages);
 
 // Where a parameter's value label stands: a value, or the raised "_" of a parameter
 // without a value.
-QPoint valuePlace(const ParameterRow& row, bool present);
+QPoint valuePlace(const design::ToleranceParameter& parameter, bool present);

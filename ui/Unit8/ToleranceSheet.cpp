@@ -1,7 +1,5 @@
 #include "ui/Unit8/ToleranceSheet.h"
 
-#include "ui/Unit8/ParameterRows.h"
-
 namespace {
 
 constexpr int LabelX = 90;
@@ -19,9 +17,9 @@ void printToleranceSheet(print::Canvas& canvas, print::PrintCursor& cursor,
     canvas.setFont(print::RowFace, 12, false);
     cursor.PrintTop = 200;
     cursor.LineStep = 30;
-    for (std::size_t i = 0; i < ParameterRows.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(design::ToleranceParameters); ++i) {
         const int y = cursor.PrintTop + static_cast<int>(i) * cursor.LineStep;
-        canvas.textOut(LabelX, y, QString::fromUtf8(ParameterRows[i].printed));
+        canvas.textOut(LabelX, y, QString::fromUtf8(design::ToleranceParameters[i].printed));
         canvas.textOut(ValueX, y, listed[i]);
     }
     canvas.endDoc();

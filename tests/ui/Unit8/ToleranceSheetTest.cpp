@@ -1,6 +1,6 @@
 // The tolerance sheet: the list as it stands, row by row.
 #include "ToleranceFixture.h"
-#include "ui/Unit8/ParameterRows.h"
+#include "design/ToleranceParameters.h"
 
 namespace {
 
@@ -11,7 +11,9 @@ QStringList expectedSheet(const Design& design) {
     };
     for (int k = 0; k < 17; ++k) {
         const int y = 200 + 30 * k;
-        lines << QStringLiteral("90 %1 %2").arg(y).arg(QString::fromUtf8(ParameterRows[k].printed));
+        lines << QStringLiteral("90 %1 %2")
+                     .arg(y)
+                     .arg(QString::fromUtf8(design::ToleranceParameters[k].printed));
         lines << QStringLiteral("860 %1 %2").arg(y).arg(QString::fromUtf8(design.listed[k]));
     }
     return lines;
@@ -41,7 +43,7 @@ using ToleranceSheet = ToleranceFixture;
 // Each row text starts with its number and a point, a blank after it up to row 9 and none
 // from row 10 on, and ends in one blank.
 TEST(ToleranceSheetRows, AreNumberedAndEndInOneBlank) {
-    for (const ParameterRow& row : ParameterRows) {
+    for (const design::ToleranceParameter& row : design::ToleranceParameters) {
         const QString text = QString::fromUtf8(row.printed);
         SCOPED_TRACE(text.toStdString());
         const QString number = QString::number(row.number) + u'.';
@@ -50,10 +52,10 @@ TEST(ToleranceSheetRows, AreNumberedAndEndInOneBlank) {
         EXPECT_TRUE(text.endsWith(u' '));
         EXPECT_FALSE(text.endsWith(QStringLiteral("  ")));
     }
-    EXPECT_STREQ(ParameterRows[6].printed,
+    EXPECT_STREQ(design::ToleranceParameters[6].printed,
                  "7. Накопленная погрешность окружного шага стружечных канавок ");
-    EXPECT_STREQ(ParameterRows[10].printed, "11.Осевой шаг фрезы ");
-    EXPECT_STREQ(ParameterRows[11].printed,
+    EXPECT_STREQ(design::ToleranceParameters[10].printed, "11.Осевой шаг фрезы ");
+    EXPECT_STREQ(design::ToleranceParameters[11].printed,
                  "12.Накопленное отклонение шага на длине любых трех шагов ");
 }
 
