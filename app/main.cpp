@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "window/FontConfigurationLoad.h"
-#include "window/Fonts.h"
 #include "window/MessageBoxes.h"
 #include "window/Program.h"
 #include "app/ProgramWindows.h"
@@ -20,14 +19,13 @@ int main(int argc, char** argv) {
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(print::ProgramTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
-    fontConfiguration.wait();
-    installFontSubstitutes();
     useDefaultColormapOnX11(application);
 
     Program program;
     program.printer = std::make_unique<print::PrinterCanvas>();
     // The main menu is shown first and the other windows are made behind it. A window that
     // cannot be built (a damaged drawing) is a start-up error the user sees, not a crash.
+    fontConfiguration.wait();  // the main menu asks for the program's first font
     TForm1 menu(program);
     bool ended = false;
     QObject::connect(&menu, &TForm1::programEnded, &application, [&ended] {

@@ -2,13 +2,6 @@
 
 #include "print/Typefaces.h"
 
-void installFontSubstitutes() {
-    for (const print::FaceStandIn& standIn : print::faceStandIns()) {
-        if (print::installedFace(standIn.face) != standIn.face)
-            QFont::insertSubstitution(standIn.face, standIn.standIn);
-    }
-}
-
 QFont pixelFont(const QString& face, int pixelHeight, bool bold) {
     // A missing face is asked for by its stand-in's own name: Qt would look up the fallback
     // fonts of every face it cannot find, once for each name the same stand-in goes by.

@@ -6,10 +6,6 @@
 
 #include "print/Canvas.h"
 
-// The typefaces the windows ask for are looked up once at start-up: where one is
-// missing, its stand-in of the print layer's table takes its place.
-void installFontSubstitutes();
-
 // A font of the given face, or of its stand-in where the face is missing, with a character
 // height in pixels.
 QFont pixelFont(const QString& face, int pixelHeight, bool bold = false);

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "window/Fonts.h"
 #include "window/Program.h"
 #include "app/ProgramWindows.h"
 
@@ -28,7 +27,6 @@ std::unique_ptr<QWidget> timed(Program& program, std::vector<double>& costs) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    installFontSubstitutes();
     Program program;
     std::vector<double> costs;
     std::vector<std::unique_ptr<QWidget>> windows;

@@ -1,10 +1,9 @@
 // GoogleTest main for tests that drive real windows: one QApplication for the run,
-// with the program's typefaces.
+// on the offscreen platform unless told otherwise.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "window/Fonts.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
@@ -13,7 +12,6 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", GUI_TEST_SCALE_FACTOR);  // a screen of that density
 #endif
     QApplication app(argc, argv);
-    installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
