@@ -111,7 +111,7 @@ void projectedDimension(QPainter& painter, QPointF a, QPointF b, double angle, Q
 
     const QPointF up = steep && upright ? QPointF(-1, 0) : direction(rotation + 90);
     const QPointF side = text.opposite ? -up : up;
-    const QPointF anchor = centre + side * TextGap;
+    const QPointF anchor = centre + side * (TextGap + (text.overArrowheads ? ArrowHalfWidth : 0));
     Qt::Alignment align;
     if (steep && upright) {
         align = (side.x() > 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;

@@ -46,6 +46,9 @@ struct DimensionText {
     bool upright = false;
     // A white margin under the text, for text standing on hatching.
     bool cleared = false;
+    // The text keeps its gap from the arrowheads' edges rather than the line's, for a
+    // label as wide as a short dimension whose lowest letters stand over an arrowhead.
+    bool overArrowheads = false;
 };
 
 // The distance between outline points a and b: the dimension line parallel to a-b at

@@ -111,10 +111,11 @@ void drawSideView(QPainter& p) {
     projectedDimension(p, {lastTop, topY(OuterRadius)}, {lastBottom, bottomY(OuterRadius)}, 90,
                        {312, AxisY}, QStringLiteral("⌀D_{ao}"), {.at = 0.3, .opposite = true});
 
-    // Lengths: each collar above, the whole hob below.
+    // Lengths: each collar above, the whole hob below. The collar's label is as wide as
+    // its dimension, and its б's bowl stands over an arrowhead.
     for (double from : {LeftFace, ThreadEnd}) {
         linearDimension(p, {from, topY(CollarRadius)}, {from + CollarLength, topY(CollarRadius)},
-                        55, QStringLiteral("L_{б}"));
+                        55, QStringLiteral("L_{б}"), {.overArrowheads = true});
     }
     linearDimension(p, {LeftFace, bottomY(CollarRadius)}, {RightFace, bottomY(CollarRadius)}, -57,
                     QStringLiteral("L"));
@@ -140,10 +141,11 @@ constexpr double KeywayHalfWidth = 4;
 constexpr double EndKeywayDepth = 5;
 constexpr int Teeth = 10;
 constexpr double ToothStep = 360.0 / Teeth;
-constexpr double Land = 20;              // degrees of a tooth's relieved back
+constexpr double Land = 20;               // degrees of a tooth's relieved back
 constexpr double FirstRake = 104;         // the rake face of the top tooth
 constexpr double DimensionedFlute = 104;  // the rake face beside the flute depth, at the top
 constexpr double RelievedTooth = 68;      // the rake face of the tooth whose relief is shown
+constexpr double CountedTooth = -40;      // the rake face of the tooth the number of teeth marks
 
 // Radial and tangential directions at an angle.
 QPointF radial(double angle) {
@@ -231,8 +233,9 @@ void drawEndView(QPainter& p) {
     leader(p, tipEnd, Centre + radial(DimensionedFlute) * (TipRadius + 14) + beside,
            QStringLiteral("H_{к}"), LeaderEnd::None);
 
-    // The number of teeth, at a tooth of the lower right.
-    leader(p, polar(Centre, TipRadius - Relief / 2, -58), QPointF(476, 192),
+    // The number of teeth: the leader's dot in the middle of a tooth of the lower right,
+    // well inside its relieved back and between two lines of the hatching.
+    leader(p, polar(Centre, TipRadius - Relief - 2, CountedTooth - Land / 2), QPointF(476, 192),
            QStringLiteral("Z_{o}"), LeaderEnd::Dot);
 
     // The bore.
