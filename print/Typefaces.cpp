@@ -21,7 +21,9 @@ const std::array<FaceStandIn, 3>& faceStandIns() {
 namespace {
 
 QString lookUpInstalledFace(const QString& face) {
-    if (QFontDatabase::hasFamily(face)) return face;
+    // By the database's own list: hasFamily() would first run the name through fontconfig's
+    // substitution rules, a millisecond a face, to the same answer for these names.
+    if (QFontDatabase::families().contains(face, Qt::CaseInsensitive)) return face;
     for (const FaceStandIn& standIn : faceStandIns()) {
         if (standIn.face == face) return standIn.standIn;
     }
