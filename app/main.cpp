@@ -2,15 +2,15 @@
 #include <exception>
 #include <memory>
 
+#include "app/CommandLine.h"
+#include "app/ProgramWindows.h"
+#include "app/StartUp.h"
+#include "print/PrinterCanvas.h"
+#include "print/ProgramTitle.h"
 #include "window/FontConfigurationLoad.h"
 #include "window/MessageBoxes.h"
 #include "window/Program.h"
-#include "app/ProgramWindows.h"
-#include "app/StartUp.h"
 #include "window/X11Colormaps.h"
-#include "print/PrinterCanvas.h"
-#include "print/ProgramTitle.h"
-#include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
     if (isCommandLine(argc, argv)) return commandLineMain(argc, argv);
