@@ -12,6 +12,7 @@ namespace print {
 namespace {
 
 const QString PrintFailed = QStringLiteral("Печать не удалась: ");
+const QString NotAnswering = QStringLiteral("сервер печати не отвечает");
 
 std::runtime_error printFailed(const QString& reason) {
     return std::runtime_error((PrintFailed + reason).toStdString());
@@ -60,7 +61,7 @@ PrintServer::~PrintServer() {
 }
 
 void PrintServer::fail() {
-    if (connection_->timedOut) throw printFailed(QStringLiteral("сервер печати не отвечает"));
+    if (connection_->timedOut) throw printFailed(NotAnswering);
     throw printFailed(QString::fromUtf8(cups().cupsLastErrorString()));
 }
 
@@ -98,7 +99,7 @@ void PrintServer::printPdf(const DefaultPrinter& printer, const QString& title,
     const std::string reason = cups().cupsLastErrorString();
     const bool timedOut = connection_->timedOut;
     if (!timedOut) cups().cupsCancelJob2(http, name.constData(), job, 0);
-    if (timedOut) throw printFailed(QStringLiteral("сервер печати не отвечает"));
+    if (timedOut) throw printFailed(NotAnswering);
     throw printFailed(QString::fromStdString(reason));
 }
 
