@@ -48,18 +48,35 @@ const std::array<Word, 2> HandWords = {
 const std::array<Word, 2> ProfileWords = {
     {{"ground", design::Profiles[0].code}, {"unground", design::Profiles[1].code}}};
 
+// The items of a list, each as `text` writes it, joined by `separator`.
+template <typename List, typename Text>
+std::string joined(const List& items, Text text, const char* separator = ", ") {
+    std::string result;
+    for (const auto& item : items) result += (result.empty() ? "" : separator) + text(item);
+    return result;
+}
+
 template <std::size_t N>
-std::string listed(const std::array<Word, N>& words) {
-    std::string text;
-    for (const Word& w : words) text += (text.empty() ? "" : ", ") + std::string(w.word);
-    return text;
+std::string listed(const std::array<Word, N>& words, const char* separator = ", ") {
+    return joined(
+        words, [](const Word& w) { return std::string(w.word); }, separator);
 }
 
 template <std::size_t N>
 std::string listed(const std::array<const char*, N>& texts) {
-    std::string text;
-    for (const char* t : texts) text += (text.empty() ? "\"" : ", \"") + std::string(t) + "\"";
-    return text;
+    return joined(texts,
+                  [](const char* t) { return std::string(1, '"').append(t).append(1, '"'); });
+}
+
+std::string reliefAngles(const char* separator = ", ") {
+    return joined(
+        design::ReliefAngles, [](int a) { return std::to_string(a); }, separator);
+}
+
+std::string sectionNames(const char* separator = ", ") {
+    return joined(
+        profile::Sections,
+        [](const profile::SectionNames& names) { return std::string(names.option); }, separator);
 }
 
 struct Request {
@@ -219,11 +236,6 @@ void checkListed(const std::array<const char*, N>& texts, const std::string& opt
     }
 }
 
-std::string className(const std::string& hobClass) {
-    const std::size_t first = hobClass.find_first_not_of(' ');
-    return first == std::string::npos ? hobClass : hobClass.substr(first);
-}
-
 // The calculation as the windows carry it out, step by step.
 struct Design {
     design::HobDesign record;
@@ -252,10 +264,7 @@ Design compute(std::map<Option, std::string> options) {
     const auto angle = std::find_if(design::ReliefAngles.begin(), design::ReliefAngles.end(),
                                     [&](int a) { return std::to_string(a) == relief; });
     if (angle == design::ReliefAngles.end()) {
-        std::string angles;
-        for (int a : design::ReliefAngles)
-            angles += (angles.empty() ? "" : ", ") + std::to_string(a);
-        refuse("--relief: неизвестное значение \"" + relief + "\", возможны " + angles);
+        refuse("--relief: неизвестное значение \"" + relief + "\", возможны " + reliefAngles());
     }
     const int hand = codeOf(HandWords, "hand", text(Option::Hand, HandWords[0].word));
     const int grind = codeOf(ProfileWords, "profile", text(Option::Profile, ProfileWords[0].word));
@@ -271,8 +280,8 @@ Design compute(std::map<Option, std::string> options) {
     design::BeginHobTypeStep(record);
     // "Далее >>" of the hob type window, with the type it offers first unless one is asked.
     const design::TypeOffer offer = design::TypeSelection(record.TypeChoice, record.HobType);
-    const std::string designName = "класса точности " + className(record.HobClass) + " и модуля " +
-                                   numtext::GeneralFormat(record.Module);
+    const std::string designName = "класса точности " + design::ClassLetters(record) +
+                                   " и модуля " + numtext::GeneralFormat(record.Module);
     if (!type) {
         if (offer.selected == design::hobtype::None)
             refuse("для " + designName + " нет допустимого типа фрезы");
@@ -296,7 +305,7 @@ Design compute(std::map<Option, std::string> options) {
 
     // The later windows, as they compute on activation.
     try {
-        d.tolerances = calculateDesign(record, d.roughness, d.toleranceState);
+        d.tolerances = design::CalculateLaterSteps(record, d.roughness, d.toleranceState);
     } catch (const std::exception& error) {
         refuse(errorBoxText(QString::fromUtf8(error.what())).toStdString());
     }
@@ -321,8 +330,8 @@ ProfileRequest profileRequestOf(const Request& request) {
         const std::optional<design::ProfileSection> section =
             profile::SectionNamed(*request.section);
         if (!section) {
-            refuse("--section: неизвестное значение \"" + *request.section +
-                   "\", возможны normal, axial");
+            refuse("--section: неизвестное значение \"" + *request.section + "\", возможны " +
+                   sectionNames());
         }
         wanted.section = *section;
     }
@@ -346,51 +355,67 @@ void saveProfile(const design::HobDesign& record, profile::ProfileFormat format,
     if (saved.status == profile::SaveOutcome::WriteFailed) throw Stop{ExitFileError, saved.message};
 }
 
+// A line of the help: the option at the left, what it does from column 20, on a line of
+// its own when the option is wider.
+std::string helpLine(const std::string& option, const std::string& meaning) {
+    constexpr std::size_t Column = 20;
+    std::string left(2, ' ');
+    left += option;
+    // Characters, not bytes: the UTF-8 bytes that continue a character do not count.
+    const auto width = static_cast<std::size_t>(
+        std::count_if(left.begin(), left.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+    return left +
+           (width < Column ? std::string(Column - width, ' ') : "\n" + std::string(Column, ' ')) +
+           meaning + "\n";
+}
+
 std::string helpText() {
     const design::InputTexts& initial = design::InitialInputTexts;
+    const std::string teethShown = std::to_string(profile::MinTeethShown) + ".." +
+                                   std::to_string(profile::MaxTeethShown) +
+                                   "\n                                          (без параметра " +
+                                   std::to_string(profile::DefaultTeethShown) + ")";
     return "Расчет червячной фрезы.\n"
            "\n"
            "  hob-calculator                          окно программы\n"
            "  hob-calculator --json [параметры]       расчет в JSON на стандартный вывод\n"
            "  hob-calculator --report ФАЙЛ.pdf [параметры]\n"
            "                                          шесть листов расчета в одном PDF\n"
-           "  hob-calculator --dxf ФАЙЛ.dxf | --csv ФАЙЛ.csv [--section normal|axial]\n"
+           "  hob-calculator --dxf ФАЙЛ.dxf | --csv ФАЙЛ.csv [--section " +
+           sectionNames("|") +
+           "]\n"
            "                 [--teeth-shown N] [параметры]\n"
            "                                          профиль зубьев фрезы: чертеж DXF или\n"
            "                                          точки CSV; сечение нормальное (без\n"
-           "                                          параметра) или осевое, N зубьев, 1..20\n"
-           "                                          (без параметра 3)\n"
+           "                                          параметра) или осевое, N зубьев, " +
+           teethShown +
            "\n"
-           "Исходные данные, тексты как в окне исходных данных:\n"
-           "  --degree ТЕКСТ    степень точности: " +
-           listed(design::DegreeTexts) + " (без параметра \"" + initial.Degree +
-           "\")\n"
-           "  --module ТЕКСТ    модуль, мм, с точкой: 1.125 (без параметра \"" +
-           initial.Module +
-           "\")\n"
-           "  --teeth ТЕКСТ     число зубьев, 17..150 (без параметра \"" +
-           initial.Zk +
-           "\")\n"
-           "  --material ТЕКСТ  материал колеса (без параметра \"" +
-           initial.WheelMaterial + "\"):\n                    " + listed(design::MaterialTexts) +
            "\n"
-           "  --height ТЕКСТ    коэффициент высоты: " +
-           listed(design::HeightFactorTexts) + " (без параметра \"" + initial.HeightFactor +
-           "\")\n"
-           "Тип фрезы; без параметра то, что окно типа фрезы предлагает первым:\n"
-           "  --type 1|2|3      тип фрезы, из допустимых для класса точности и модуля\n"
-           "  --relief 9|10|11|12\n"
-           "                    задний угол при вершине, градусы\n"
-           "  --hand right|left правозаходная или левозаходная\n"
-           "  --profile ground|unground\n"
-           "                    шлифованный или не шлифованный профиль\n"
-           "Расчет из файла:\n"
-           "  --design ФАЙЛ.json\n"
-           "                    параметры из объекта \"input\" вывода --json;\n"
+           "Исходные данные, тексты как в окне исходных данных:\n" +
+           helpLine("--degree ТЕКСТ", "степень точности: " + listed(design::DegreeTexts) +
+                                          " (без параметра \"" + initial.Degree + "\")") +
+           helpLine("--module ТЕКСТ",
+                    "модуль, мм, с точкой: 1.125 (без параметра \"" + initial.Module + "\")") +
+           helpLine("--teeth ТЕКСТ", "число зубьев, " + std::to_string(design::MinWheelTeeth) +
+                                         ".." + std::to_string(design::MaxWheelTeeth) +
+                                         " (без параметра \"" + initial.Zk + "\")") +
+           helpLine("--material ТЕКСТ",
+                    "материал колеса (без параметра \"" + initial.WheelMaterial + "\"):") +
+           "                    " + listed(design::MaterialTexts) + "\n" +
+           helpLine("--height ТЕКСТ", "коэффициент высоты: " + listed(design::HeightFactorTexts) +
+                                          " (без параметра \"" + initial.HeightFactor + "\")") +
+           "Тип фрезы; без параметра то, что окно типа фрезы предлагает первым:\n" +
+           helpLine("--type " + listed(TypeWords, "|"),
+                    "тип фрезы, из допустимых для класса точности и модуля") +
+           helpLine("--relief " + reliefAngles("|"), "задний угол при вершине, градусы") +
+           helpLine("--hand " + listed(HandWords, "|"), "правозаходная или левозаходная") +
+           helpLine("--profile " + listed(ProfileWords, "|"),
+                    "шлифованный или не шлифованный профиль") +
+           "Расчет из файла:\n" +
+           helpLine("--design ФАЙЛ.json", "параметры из объекта \"input\" вывода --json;") +
            "                    параметры командной строки заменяют их\n"
-           "\n"
-           "  --help            эта справка\n"
-           "  --version         версия программы\n"
+           "\n" +
+           helpLine("--help", "эта справка") + helpLine("--version", "версия программы") +
            "\n"
            "Код выхода: 0 - готово; 1 - файл не читается или не записывается;\n"
            "2 - исходные данные, выбор или параметры отклонены.\n";

@@ -24,16 +24,6 @@ QString optionText(const std::array<design::NamedOption, N>& options, int code) 
 
 }  // namespace
 
-design::ToleranceList calculateDesign(design::HobDesign& record,
-                                      design::RoughnessAndCutting& roughness,
-                                      design::ToleranceState& tolerances) {
-    design::CalculateMainDimensions(record);
-    design::CalculateToothProfile(record);
-    design::SelectCuttingData(record, roughness);
-    design::SelectRoughness(record, roughness);
-    return design::SelectTolerances(tolerances, record.Degree, record.Module);
-}
-
 void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& record,
                        const design::RoughnessAndCutting& roughness,
                        const design::ToleranceList& tolerances) {

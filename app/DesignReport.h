@@ -8,13 +8,6 @@
 // The whole design in one document: the six sheets of the windows, in the order of the
 // steps. Shared by the main menu's report and the command line.
 
-// The results of the steps after the hob type, computed on the record as their windows
-// compute them when they become active: main dimensions, tooth profile, roughness and
-// cutting data, tolerances. A calculation error throws as it does in the windows.
-design::ToleranceList calculateDesign(design::HobDesign& record,
-                                      design::RoughnessAndCutting& roughness,
-                                      design::ToleranceState& tolerances);
-
 // The six sheets of a calculated design, one document each: input data, hob type (with
 // the input data and the choices the record holds), main dimensions, tooth profile,
 // roughness and cutting conditions, tolerances. The type sheet sets HobTypeName as

@@ -98,7 +98,7 @@ void TForm1::saveReport() {
     const QString path = askPdfPath(*this, QStringLiteral("Расчет червячной фрезы"));
     if (path.isEmpty()) return;
     const design::ToleranceList tolerances =
-        calculateDesign(record, program_.roughness, program_.tolerances);
+        design::CalculateLaterSteps(record, program_.roughness, program_.tolerances);
     writeDesignReport(path, program_.printCursor, record, program_.roughness, tolerances);
 }
 

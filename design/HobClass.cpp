@@ -24,6 +24,11 @@ void DeriveHobClass(HobDesign& design) {
     }
 }
 
+std::string ClassLetters(const HobDesign& design) {
+    const std::size_t first = design.HobClass.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : design.HobClass.substr(first);
+}
+
 int DeriveTypeChoice(const HobDesign& design) {
     const std::string& hobClass = design.HobClass;
     const double m = design.Module;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "HobDesign.h"
 
@@ -8,6 +9,10 @@ namespace design {
 
 // HobClass from Degree; a degree outside 7..11 leaves it as it is.
 void DeriveHobClass(HobDesign& design);
+
+// HobClass without the blank that pads a one-letter class to two characters ("A", "AA"),
+// as texts outside the windows name it.
+std::string ClassLetters(const HobDesign& design);
 
 // The typechoice code of HobClass and Module.
 int DeriveTypeChoice(const HobDesign& design);

@@ -23,7 +23,7 @@ const std::string BadMaterial = "Неверная марка материала 
 const std::string BadHeight = "Неверный коэффициент высоты ";
 
 bool TeethInRange(std::int32_t teeth) {
-    return teeth >= 17 && teeth <= 150;
+    return teeth >= MinWheelTeeth && teeth <= MaxWheelTeeth;
 }
 
 Outcome Warning(const std::string& text) {

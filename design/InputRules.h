@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "HobDesign.h"
@@ -11,6 +12,10 @@ namespace design {
 struct InputTexts {
     std::string Degree, Module, Zk, WheelMaterial, HeightFactor;
 };
+
+// The numbers of teeth of a wheel the program designs a hob for.
+inline constexpr std::int32_t MinWheelTeeth = 17;
+inline constexpr std::int32_t MaxWheelTeeth = 150;
 
 // The number of points in a text; -1 for the empty text.
 int CountPoints(const std::string& text);

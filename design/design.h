@@ -7,6 +7,7 @@
 #include "HobDesign.h"
 #include "HobTypeChoices.h"
 #include "InputRules.h"
+#include "LaterSteps.h"
 #include "MainDimensions.h"
 #include "numbertext/NumberReading.h"
 #include "Outcome.h"

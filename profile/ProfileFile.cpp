@@ -8,6 +8,8 @@
 #include "ProfileDxf.h"
 #include "ProfileSections.h"
 #include "WholeFile.h"
+#include "design/Codes.h"
+#include "design/HobClass.h"
 #include "numbertext/NumberWriting.h"
 
 namespace profile {
@@ -25,8 +27,8 @@ bool WriteText(const std::string& path, const std::string& text) {
 }
 
 std::string HandText(int hand) {
-    if (hand == -1) return ", правая";
-    if (hand == 1) return ", левая";
+    if (hand == design::hand::Right) return ", правая";
+    if (hand == design::hand::Left) return ", левая";
     return {};
 }
 
@@ -34,8 +36,8 @@ std::string HandText(int hand) {
 
 std::string ProfileNote(const design::HobDesign& d, design::ProfileSection section) {
     std::string note = "Фреза m " + numtext::GeneralFormat(d.Module) + " мм";
-    const std::size_t letter = d.HobClass.find_first_not_of(' ');
-    if (letter != std::string::npos) note += ", класс " + d.HobClass.substr(letter);
+    const std::string letters = design::ClassLetters(d);
+    if (!letters.empty()) note += ", класс " + letters;
     note += HandText(d.Hand);
     note.append(", ").append(NamesOf(section).note);
     return note;
