@@ -10,6 +10,7 @@
 
 #include "app/DesignJson.h"
 #include "app/DesignReport.h"
+#include "numbertext/Characters.h"
 #include "numbertext/NumberReading.h"
 #include "numbertext/NumberWriting.h"
 #include "profile/ProfileFile.h"
@@ -159,18 +160,12 @@ Request parse(const std::vector<std::string>& arguments) {
 
 // Line and column (counted in characters) of a byte position in a text.
 std::pair<std::size_t, std::size_t> lineAndColumn(const std::string& text, std::size_t position) {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < position && i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '\n') {
-            ++line;
-            column = 1;
-        } else if ((byte & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return {line, column};
+    const std::string_view before = std::string_view(text).substr(0, position);
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t line = static_cast<std::size_t>(std::ranges::count(before, '\n')) + 1;
+    const std::string_view onLine =
+        lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
+    return {line, numtext::CharacterCount(onLine) + 1};
 }
 
 // nlohmann's message after its own "parse error at line L, column C: ".
@@ -361,9 +356,7 @@ std::string helpLine(const std::string& option, const std::string& meaning) {
     constexpr std::size_t Column = 20;
     std::string left(2, ' ');
     left += option;
-    // Characters, not bytes: the UTF-8 bytes that continue a character do not count.
-    const auto width = static_cast<std::size_t>(
-        std::count_if(left.begin(), left.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+    const std::size_t width = numtext::CharacterCount(left);
     return left +
            (width < Column ? std::string(Column - width, ' ') : "\n" + std::string(Column, ' ')) +
            meaning + "\n";

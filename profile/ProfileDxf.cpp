@@ -9,6 +9,8 @@
 #include <memory>
 #include <numbers>
 
+#include "numbertext/Characters.h"
+
 namespace profile {
 namespace {
 
@@ -144,9 +146,7 @@ bool WriteProfileDxf(const std::string& path, const design::ProfileOutline& outl
     const double toothRow = height.top - height.bottom;
     const double overhang = toothRow / 8;
     // Small beside the teeth, and no wider than the outline (a letter is about 0.7 high).
-    const double letters = static_cast<double>(std::count_if(note.begin(), note.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    const double letters = static_cast<double>(numtext::CharacterCount(note));
     const double textHeight =
         std::min(toothRow / 12, (outline.right - outline.left) / (0.7 * letters));
 

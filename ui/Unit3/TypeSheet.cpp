@@ -36,8 +36,8 @@ void printTypeSheet(print::Canvas& canvas, print::PrintCursor& cursor, design::H
     sheet.placeRows(start, TypeRowShift);
     sheet.heading(280, cursor.PrintTop, QStringLiteral("                 Расчет"));
 
-    if (choices.checkedType >= 1 && choices.checkedType <= 3) {
-        design.HobTypeName = TypeNames[choices.checkedType - 1];
+    if (design::hobtype::IsChosen(choices.checkedType)) {
+        design.HobTypeName = TypeNames[choices.checkedType - design::hobtype::Precision];
     }
     const std::array<print::SheetRow, 7> rows = {{
         {QStringLiteral("1. Класс  точности "), qt(design.HobClass), classValueX(design)},

@@ -48,7 +48,7 @@ TForm8::TForm8(Program& program, QWidget* parent)
     setTabOrder(PaC1, button1);
     setTabOrder(button1, button2);
     setTabOrder(button2, list.box);
-    addSaveSheetAction(*this, QStringLiteral("Допуски и предельные отклонения параметров фрезы"),
+    addSaveSheetAction(*this, ToleranceSheetTitle,
                        [this](print::Canvas& canvas) { printSheet(canvas); });
 }
 

@@ -6,6 +6,10 @@
 #include "design/ToleranceParameters.h"
 #include "print/Canvas.h"
 
+// The heading of the sheet, also the name a saved sheet is offered under.
+inline const QString ToleranceSheetTitle =
+    QStringLiteral("Допуски и предельные отклонения параметров фрезы");
+
 using ListedValues = std::array<QString, design::ToleranceParameterCount>;
 
 // The tolerance sheet, one page: a row for each parameter with its value as the list shows it.
