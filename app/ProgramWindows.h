@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <QSettings>
+
+#include "app/DesignDocument.h"
 #include "app/TForm1.h"
 #include "app/TForm6.h"
 #include "ui/Unit2/TForm2.h"
@@ -35,4 +38,11 @@ struct ProgramWindows {
     TForm6 form6;
     TForm8 form8;
     TForm7 form7;
+
+  private:
+    QSettings settings_{QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("hobtools"),
+                        QStringLiteral("HobCalculator")};
+
+  public:
+    DesignDocument document;
 };
