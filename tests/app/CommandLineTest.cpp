@@ -362,7 +362,7 @@ TEST_F(CommandLineFiles, EachRefusalSaysWhyWithItsStatusAndWritesNothing) {
     const ProgramRun unwritable = runProgram({"--json", "--report", noFolder});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_EQ(unwritable.err,
-              "Не удается записать файл " + noFolder + ": No such file or directory\n");
+              "Не удается записать файл «" + noFolder + "»: нет такого файла или папки\n");
     EXPECT_TRUE(unwritable.out.isEmpty());
 }
 
@@ -429,8 +429,8 @@ TEST_F(CommandLineFiles, RefusesABadSectionOrNumberOfTeethBeforeWritingAnything)
         {"a folder that does not exist",
          {"--dxf", dir.filePath("no-folder/profile.dxf")},
          1,
-         "Не удалось записать файл «" + dir.filePath("no-folder/profile.dxf"),
-         false},
+         "Не удается записать файл «" + dir.filePath("no-folder/profile.dxf") +
+             "»: нет такого файла или папки\n"},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.name);

@@ -206,8 +206,8 @@ TEST_F(SavePdf, AFileThatCannotBeWrittenIsShownInTheErrorBox) {
     const QString path = target("no-folder/type.pdf");
     saveWithCtrlS(windows.form3);
     ASSERT_EQ(boxes.errors().size(), 1);
-    EXPECT_TRUE(boxes.errors().front().startsWith("Не удается записать файл " + path + ": "))
-        << boxes.errors().front().toStdString();
+    EXPECT_EQ(boxes.errors().front(),
+              "Не удается записать файл «" + path + "»: нет такого файла или папки.");
     EXPECT_TRUE(windows.form3.isVisible());
 }
 
