@@ -13,7 +13,7 @@ namespace files {
 namespace {
 
 ReadOutcome NotRead(const std::string& path, const std::string& reason) {
-    return {false, {}, "Не удается прочитать файл «" + path + "»: " + reason};
+    return {false, false, {}, "Не удается прочитать файл «" + path + "»: " + reason};
 }
 
 std::string TooLarge(std::size_t limit) {
@@ -61,11 +61,13 @@ ReadOutcome ReadBoundedFile(const std::string& path, std::size_t limit) {
         outcome = NotRead(path, kind);
     } else if (static_cast<unsigned long long>(st.st_size) > limit) {
         outcome = NotRead(path, TooLarge(limit));
+        outcome.tooLarge = true;
     } else {
         outcome = ReadUpTo(fd, limit, static_cast<std::size_t>(st.st_size));
+        const bool tooLarge = outcome.bytes.size() > limit;
         if (!outcome.read)
-            outcome =
-                NotRead(path, outcome.bytes.size() > limit ? TooLarge(limit) : SystemReason(errno));
+            outcome = NotRead(path, tooLarge ? TooLarge(limit) : SystemReason(errno));
+        outcome.tooLarge = tooLarge;
     }
     ::close(fd);
     return outcome;

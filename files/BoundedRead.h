@@ -8,6 +8,7 @@ namespace files {
 // A file's bytes, or why they were not read.
 struct ReadOutcome {
     bool read = false;
+    bool tooLarge = false;  // a regular file, larger than the limit
     std::string bytes;
     std::string message;  // Russian, with the path and the reason; empty when read
 };
