@@ -9,13 +9,13 @@
 #include <stdexcept>
 
 #include "app/DesignJson.h"
-#include "app/DesignReport.h"
 #include "numbertext/Characters.h"
 #include "numbertext/NumberReading.h"
 #include "numbertext/NumberWriting.h"
+#include "numbertext/Sentences.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSections.h"
-#include "window/MessageBoxes.h"
+#include "sheets/DesignReport.h"
 
 namespace {
 
@@ -270,7 +270,7 @@ Design compute(std::map<Option, std::string> options) {
     const design::Outcome outcome = design::ConfirmInputData(texts, record);
     if (outcome.kind == design::Outcome::Warning) refuse(outcome.text);
     if (outcome.kind == design::Outcome::ConversionError) {
-        refuse(errorBoxText(QString::fromStdString(outcome.text)).toStdString());
+        refuse(numtext::WithFullStop(outcome.text));
     }
     design::BeginHobTypeStep(record);
     // "Далее >>" of the hob type window, with the type it offers first unless one is asked.
@@ -302,7 +302,7 @@ Design compute(std::map<Option, std::string> options) {
     try {
         d.tolerances = design::CalculateLaterSteps(record, d.roughness, d.toleranceState);
     } catch (const std::exception& error) {
-        refuse(errorBoxText(QString::fromUtf8(error.what())).toStdString());
+        refuse(numtext::WithFullStop(error.what()));
     }
     for (const auto& [option, value] : options) {
         d.input.emplace_back(OptionNames[static_cast<std::size_t>(option)], value);
