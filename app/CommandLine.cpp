@@ -13,7 +13,6 @@
 
 #include "app/DesignCalculation.h"
 #include "app/DesignFile.h"
-#include "app/DesignReport.h"
 #include "app/OutputPlan.h"
 #include "files/StandardOutput.h"
 #include "numbertext/Characters.h"
@@ -21,7 +20,7 @@
 #include "numbertext/NumberWriting.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSections.h"
-#include "window/MessageBoxes.h"
+#include "sheets/DesignReport.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "app/CommandLine.h"
 #include "ProgramRun.h"
-#include "app/DesignReport.h"
 #include "print/PdfFile.h"
 #include "profile/ProfileFile.h"
+#include "sheets/DesignReport.h"
 #include "support/PdfReading.h"
 #include "support/QStringPrinting.h"
 
