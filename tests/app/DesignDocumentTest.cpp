@@ -305,7 +305,7 @@ TEST_F(DesignDocumentTest, AFileThatIsRefusedLeavesTheDesignUntouched) {
         << boxes.warnings()[0].toStdString();
     ASSERT_EQ(boxes.errors().size(), 1);
     EXPECT_TRUE(boxes.errors()[0].startsWith(
-        "Не удается прочитать файл " + dir.filePath("missing.hob.json")));
+        "Не удается прочитать файл «" + dir.filePath("missing.hob.json") + "»"));
     EXPECT_EQ(document.path(), good);
     EXPECT_EQ(designJson({}, session.program.design, {}, {}), before);
     EXPECT_EQ(session.shown(), shownBefore);

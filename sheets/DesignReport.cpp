@@ -1,0 +1,65 @@
+#include "sheets/DesignReport.h"
+
+#include <array>
+
+#include "drawings/Drawing.h"
+#include "print/PdfFile.h"
+#include "sheets/InputSheet.h"
+#include "sheets/MainDimensionsSheet.h"
+#include "sheets/ParameterValues.h"
+#include "sheets/RoughnessSheet.h"
+#include "sheets/ToleranceSheet.h"
+#include "sheets/ToothProfileSheet.h"
+#include "sheets/TypeSheet.h"
+
+namespace {
+
+// The option text the hob type window shows for a code of the record; none for a code
+// it does not know.
+template <std::size_t N>
+QString optionText(const std::array<design::NamedOption, N>& options, int code) {
+    const design::NamedOption* option = design::OptionOfCode(options, code);
+    return option == nullptr ? QString() : QString::fromUtf8(option->text);
+}
+
+}  // namespace
+
+void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& record,
+                       const design::RoughnessAndCutting& roughness,
+                       const design::ToleranceList& tolerances) {
+    printInputSheet(canvas, cursor, record);
+
+    const TypeSheetChoices choices{record.HobType, QString::number(record.ReliefAngle),
+                                   optionText(design::Hands, record.Hand),
+                                   optionText(design::Profiles, record.GrindCode), true};
+    printTypeSheet(canvas, cursor, record, choices);
+
+    printMainDimensionsSheet(canvas, cursor, record,
+                             drawings::registeredDrawing(drawings::HobDrawing));
+    printToothProfileSheet(canvas, cursor, record,
+                           drawings::registeredDrawing(drawings::NormalSectionDrawing),
+                           drawings::registeredDrawing(drawings::AxialSectionDrawing));
+    printRoughnessSheet(canvas, cursor, roughness);
+
+    const ParameterValues values = parameterValues(tolerances);
+    ListedValues listed;
+    std::transform(values.begin(), values.end(), listed.begin(),
+                   [](const ParameterValue& value) { return value.list; });
+    printToleranceSheet(canvas, cursor, listed);
+}
+
+QByteArray designReportPdf(print::PrintCursor& cursor, design::HobDesign& record,
+                           const design::RoughnessAndCutting& roughness,
+                           const design::ToleranceList& tolerances) {
+    print::PageCollector pages;
+    printDesignReport(pages, cursor, record, roughness, tolerances);
+    return print::pdfDocument(pages.pages());
+}
+
+void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::HobDesign& record,
+                       const design::RoughnessAndCutting& roughness,
+                       const design::ToleranceList& tolerances) {
+    print::PageCollector pages;
+    printDesignReport(pages, cursor, record, roughness, tolerances);
+    print::writePdfFile(path, pages.pages());
+}

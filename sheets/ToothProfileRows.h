@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "design/HobDesign.h"
+#include "sheets/ResultRow.h"
+
+// The normal section: window rows on the left, sheet rows from y 550. The radii's
+// sheet labels leave blanks for the rho printed over them.
+inline constexpr auto NormalSectionRows = std::to_array<ResultRow<design::HobDesign>>({
+    {77, "Label3", "Шаг зубьев", "LPn0", "1. Шаг зубьев   Pno, мм",
+     numtext::Places<&design::HobDesign::Pn0, 3>},
+    {98, "Label4", "Толщина зубьев", "LSn0", "2. Толщина зуба  Sno, мм",
+     numtext::Places<&design::HobDesign::Sn0, 2>},
+    {119, "Label5", "Высота головки зуба", "Lha0", "3. Высота головки зуба  hao, мм",
+     numtext::Places<&design::HobDesign::Ha0, 2>},
+    {140, "Label6", "Полная высота зуба", "Lh0", "4. Полная высота зуба ho, мм  ",
+     numtext::Places<&design::HobDesign::H0, 2>},
+    {161, "Label11", "Радиус закругления головки", "Lra0", "5. Радиус закругления головки   ao, мм",
+     numtext::Places<&design::HobDesign::Ra0, 2>},
+    {182, "Label12", "Радиус закругления ножки", "Lrf0", "6. Радиус закругления ножки    fo, мм",
+     numtext::Places<&design::HobDesign::Rf0, 2>},
+});
+
+// The axial section: window rows on the right, sheet rows below the axial drawing. The
+// flank angles' sheet labels leave blanks for the alpha printed over them.
+inline constexpr auto AxialSectionRows = std::to_array<ResultRow<design::HobDesign>>({
+    {77, "Label8", "Шаг витков фрезы", "LPx0", "1. Шаг витков фрезы  Pxo, мм",
+     numtext::Places<&design::HobDesign::Px0, 3>},
+    {96, "Label9", "Угол профиля зуба (прав)", "LUr", "2. Угол профиля зуба (прав)    xRo ",
+     numtext::Angle<&design::HobDesign::AlphaR0Deg, &design::HobDesign::AlphaR0Min>},
+    {117, "Label10", "Угол профиля зуба (лев)", "LUl", "3. Угол профиля зуба (лев)    xLo",
+     numtext::Angle<&design::HobDesign::AlphaL0Deg, &design::HobDesign::AlphaL0Min>},
+});
