@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "print/ProgramTitle.h"
+#include "window/ButtonKeys.h"
 #include "window/DesktopCentre.h"
 #include "window/Fonts.h"
 
@@ -35,6 +36,7 @@ void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text
     // In the face of the program's windows, with a plain "OK" as theirs are.
     box.setFont(pixelFont(WindowFace, 11));
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    showFocusMarkWhenShown(box);
     box.exec();
 }
 
