@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace drafting {
@@ -166,6 +168,11 @@ QPainterPath glyphs(const QFont& font, const QString& markup) {
     return path;
 }
 
+std::optional<LabelWatch>& labelWatch() {
+    static std::optional<LabelWatch> watch;
+    return watch;
+}
+
 // Where the baseline origin lies so that the ink box meets the anchor (the origin) as asked.
 QPointF originFor(const QRectF& ink, Qt::Alignment align) {
     double x = -ink.center().x();
@@ -174,6 +181,7 @@ QPointF originFor(const QRectF& ink, Qt::Alignment align) {
     double y = -ink.center().y();
     if (align & Qt::AlignTop) y = -ink.top();
     if (align & Qt::AlignBottom) y = -ink.bottom();
+    if (align & Qt::AlignBaseline) y = 0;
     return {x, y};
 }
 
@@ -199,6 +207,13 @@ QRectF drawLabel(QPainter& painter, QPointF anchor, const QString& markup, Qt::A
     painter.save();
     painter.translate(anchor);
     painter.rotate(-rotation);
+    if (const std::optional<LabelWatch>& watch = labelWatch()) {
+        watch->seen(markup, painter.transform().mapRect(ink.translated(origin)));
+        if (!watch->drawLabels) {
+            painter.restore();
+            return ink.translated(origin + anchor);
+        }
+    }
     painter.setPen(Qt::black);
     // Pixels get hinted text; a page gets the letters' outlines, so that a printed drawing
     // is paths only and the text of its sheet stays the sheet's own.
@@ -229,6 +244,10 @@ QRectF drawClearedLabel(QPainter& painter, QPointF anchor, const QString& markup
     painter.fillRect(box.adjusted(-margin, -margin, margin, margin), Qt::white);
     painter.restore();
     return drawLabel(painter, anchor, markup, align, rotation);
+}
+
+void setLabelWatchForTests(std::optional<LabelWatch> watch) {
+    labelWatch() = std::move(watch);
 }
 
 }  // namespace drafting
