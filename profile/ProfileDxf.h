@@ -16,10 +16,9 @@ inline constexpr const char* PitchLinetype = "DASHDOT";
 // drawing, the same for a tooth of module 1 as for twenty of module 25.
 inline constexpr double NoteHeight = 2.5;
 
-// Writes the outline to `path` as a DXF drawing (AutoCAD 2000, units mm, Cyrillic in code
-// page 1251): the outline on the profile layer, the pitch line along the teeth and a little
-// beyond, and `note` (UTF-8) NoteHeight high under the outline, clear of it. False when the file was not written whole.
-bool WriteProfileDxf(const std::string& path, const design::ProfileOutline& outline,
-                     const std::string& note);
+// The outline as the text of a DXF drawing (AutoCAD 2000, units mm, Cyrillic in code page
+// 1251): the outline on the profile layer, the pitch line along the teeth and a little
+// beyond, and `note` (UTF-8) NoteHeight high under the outline, clear of it.
+std::string ProfileDxf(const design::ProfileOutline& outline, const std::string& note);
 
 }  // namespace profile
