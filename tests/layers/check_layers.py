@@ -9,7 +9,8 @@ import sys
 RANKS = {
     "numbertext": 0,
     "design": 1,
-    "profile": 2,
+    "generation": 2,
+    "profile": 3,
     "jpeg": 2,
     "drafting": 2,
     "drawings": 3,
