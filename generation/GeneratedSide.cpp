@@ -49,9 +49,7 @@ FlankEnvelope InvoluteFlank(const Wheel& wheel, const FlatRack& rack) {
         if (radius < lowest * (1 - 1e-14)) return NotANumber;
         return atReference + Involute(PressureAngleAt(base, radius));
     };
-    flank.slope = [=](double radius) {
-        return std::tan(PressureAngleAt(base, radius)) / radius;
-    };
+    flank.slope = [=](double radius) { return std::tan(PressureAngleAt(base, radius)) / radius; };
     flank.referencePressureAngle = angle;
     flank.deepest = limit;
     return flank;
@@ -99,7 +97,10 @@ FlankEnvelope RolledFlank(const Wheel& wheel, const Rack& rack, Sampling samplin
 
 GeneratedSide::GeneratedSide(const Wheel& wheel, const Rack& rack, FlankEnvelope flank,
                              Sampling sampling)
-    : wheel_(wheel), rack_(rack), flank_(std::move(flank)), sampling_(sampling),
+    : wheel_(wheel),
+      rack_(rack),
+      flank_(std::move(flank)),
+      sampling_(sampling),
       rootRadius_(wheel.reference() - rack.Depth()) {
     FindForm();
 }
@@ -138,8 +139,8 @@ double GeneratedSide::BelowFlank(double radius) const {
         RolledAngle(wheel_, rack_, radius, flank_.deepest, rack_.FlankBottom(), sampling_);
     if (radius > filletEndRadius_) return cut;
     if (radius <= rootRadius_) return FilletAt(0).angle;
-    const double omega = Root([&](double w) { return FilletAt(w).radius - radius; }, 0,
-                              rack_.TipEnd(), 1e-14);
+    const double omega =
+        Root([&](double w) { return FilletAt(w).radius - radius; }, 0, rack_.TipEnd(), 1e-14);
     const double fillet = FilletAt(omega).angle;
     return std::isnan(cut) ? fillet : std::max(fillet, cut);
 }
@@ -189,8 +190,7 @@ void GeneratedSide::FindForm() {
     const double formRadius = Root(outside, below, above, 1e-13 * r);
     form_ = {formRadius, flank_.angle(formRadius)};
     if (formRadius < filletEndRadius_) {
-        formOmega_ = Root([&](double w) { return FilletAt(w).radius - formRadius; }, 0, end,
-                          1e-14);
+        formOmega_ = Root([&](double w) { return FilletAt(w).radius - formRadius; }, 0, end, 1e-14);
         filletEndRadius_ = formRadius;
     }
     // The depth of the cut, normal to the flank's envelope: for an involute, two involutes of

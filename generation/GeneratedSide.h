@@ -45,7 +45,7 @@ double RolledAngle(const Wheel& wheel, const Rack& rack, double radius, double f
                    Sampling sampling);
 
 class GeneratedSide {
-public:
+  public:
     GeneratedSide(const Wheel& wheel, const Rack& rack, FlankEnvelope flank,
                   Sampling sampling = {});
 
@@ -72,7 +72,7 @@ public:
     bool undercut() const { return undercut_; }
     double undercutDepth() const { return undercutDepth_; }
 
-private:
+  private:
     void FindForm();
     double BelowFlank(double radius) const;
 

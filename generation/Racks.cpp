@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "Search.h"
-#include "design/Codes.h"
 #include "design/ProfileGeometry.h"
 
 namespace generation {
@@ -46,28 +45,26 @@ double FlatRack::TipEnd() const {
 ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling)
     : ThreadRack(d, side, sampling, AxialFlank{}) {}
 
-ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling,
-                       AxialFlank flank)
+ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling, AxialFlank flank)
     : sampling_(sampling), sign_(SignOf(side)) {
     const double gamma = Radians(d.GammaM0);
     const double axialAngle = d.AlphaX0;
     const double axialThickness = d.Sn0 / std::cos(gamma);
     meanRadius_ = d.Dm0 / 2;
-    centreDistance_ = d.Module * d.Zk / 2 + meanRadius_;
     const double mean = meanRadius_;
     const AxialFlank straight = [=](double radius) {
         return axialThickness / 2 - (radius - mean) * std::tan(axialAngle);
     };
     flank_ = flank ? flank : straight;
 
-    // The hob's axis lies at the lead angle to the wheel's transverse plane. A right-hand
-    // thread turns about (cos g, 0, -sin g) with its second radial k (sin g, 0, cos g)
-    // for k = -1, a left-hand one about (cos g, 0, sin g) with k = +1: either way the
-    // thread is parallel to the wheel's axis where it meets the reference circle.
-    const double hand = d.Hand == design::hand::Left ? 1.0 : -1.0;
+    // The hob's axis lies at the lead angle to the wheel's transverse plane: a right-hand
+    // thread turns about (cos g, 0, -sin g) with its second radial (sin g, 0, cos g), so that
+    // the thread is parallel to the wheel's axis where it meets the reference circle. A
+    // left-hand hob is this set-up mirrored in the wheel's transverse plane, which casts the
+    // same shadow along the wheel's axis: both hands cut the same spur wheel.
     axisX_ = std::cos(gamma);
-    radialX_ = -hand * hand * std::sin(gamma);
-    lead_ = hand * hand * meanRadius_ * std::tan(gamma);
+    radialX_ = -std::sin(gamma);
+    lead_ = d.Px0 / (2 * std::numbers::pi);
 
     tipRadius_ = d.Ra0;
     const double tip = meanRadius_ + d.Ha0;
@@ -86,8 +83,7 @@ ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling,
 }
 
 ThreadRack::Projected ThreadRack::Project(double radius, double tau, double axial) const {
-    const double x =
-        radius * std::sin(tau) * radialX_ + (sign_ * axial + lead_ * tau) * axisX_;
+    const double x = radius * std::sin(tau) * radialX_ + (sign_ * axial + lead_ * tau) * axisX_;
     return {sign_ * x, radius * std::cos(tau) - meanRadius_};
 }
 
@@ -104,8 +100,8 @@ double ThreadRack::FlankPoint(double v) const {
 RackPoint ThreadRack::TipSupportAt(double omega, double tau) const {
     // Along the direction n = (sin omega, cos omega), a point of the rounding at angle theta
     // about its centre reaches A R + B w plus terms that do not depend on theta.
-    const double a = sign_ * std::sin(omega) * std::sin(tau) * radialX_ +
-                     std::cos(omega) * std::cos(tau);
+    const double a =
+        sign_ * std::sin(omega) * std::sin(tau) * radialX_ + std::cos(omega) * std::cos(tau);
     const double b = std::sin(omega) * axisX_;
     const double best = std::atan2(b, a);
     const double theta = std::clamp(best, -flankEndAngle_, flankEndAngle_);

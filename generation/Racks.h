@@ -28,7 +28,7 @@ struct Sampling {
 };
 
 class Rack {
-public:
+  public:
     virtual ~Rack() = default;
     // The outermost point of the flank at depth v, between FlankTop() and FlankBottom().
     virtual double FlankPoint(double v) const = 0;
@@ -45,7 +45,7 @@ public:
 // The hob's normal section: flank at AlphaN0 through Sn0 / 2 on the pitch line, tip at Ha0
 // rounded with Ra0, the root rounding of Rf0 at Hf0 above the pitch line.
 class FlatRack final : public Rack {
-public:
+  public:
     explicit FlatRack(const design::HobDesign& design);
     double FlankPoint(double v) const override;
     double FlankTop() const override { return top_; }
@@ -57,7 +57,7 @@ public:
     double angle() const { return angle_; }
     double halfThickness() const { return halfThickness_; }
 
-private:
+  private:
     double angle_, halfThickness_, depth_, tipRadius_;
     double centreU_, centreV_, top_, bottom_;
 };
@@ -77,9 +77,9 @@ using AxialFlank = std::function<double(double radius)>;
 // The hob's basic worm: a single-start thread of axial pitch Px0 with straight flanks at
 // AlphaX0 in the axial section, axial thickness Sn0 / cos GammaM0 on the diameter Dm0, tips at
 // Dm0 / 2 + Ha0 rounded with Ra0 in the axial section, set at the lead angle to the wheel at
-// the centre distance of the reference circle and Dm0 / 2, its thread of the record's hand.
+// the centre distance of the reference circle and Dm0 / 2 (either hand: see the set-up).
 class ThreadRack final : public Rack {
-public:
+  public:
     ThreadRack(const design::HobDesign& design, Side side, Sampling sampling);
     // The same worm with another flank in the axial section (an involute helicoid's, say).
     ThreadRack(const design::HobDesign& design, Side side, Sampling sampling, AxialFlank flank);
@@ -91,7 +91,7 @@ public:
     double TipEnd() const override { return tipEnd_; }
     double Depth() const override { return depth_; }
 
-private:
+  private:
     struct Projected {
         double u;
         double v;
@@ -104,7 +104,7 @@ private:
     Sampling sampling_;
     AxialFlank flank_;
     double sign_;
-    double centreDistance_, meanRadius_, lead_, reach_;
+    double meanRadius_, lead_, reach_;
     double axisX_, radialX_;  // the x components of the hob's axis and of its second radial
     double tipRadius_, tipCentreR_, tipCentreW_, flankEndAngle_, junctionR_;
     double flankTop_, flankBottom_, tipEnd_, depth_;

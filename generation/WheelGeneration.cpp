@@ -18,10 +18,9 @@ struct Cancelled {};
 constexpr double ConvergenceLimit = 0.01;
 
 // Measuring rollers in stock, mm.
-constexpr double RollerDiameters[] = {1,  1.25, 1.5, 1.75, 2,  2.25, 2.5, 2.75, 3,  3.25,
-                                      3.5, 4,   4.5, 5,    5.5, 6,   7,   8,    9,  10,
-                                      11, 12,   14,  16,   18,  20,  22,  25,   28, 30,
-                                      32, 35,   40,  45,   50};
+constexpr double RollerDiameters[] = {1,   1.25, 1.5, 1.75, 2,  2.25, 2.5, 2.75, 3,  3.25, 3.5, 4,
+                                      4.5, 5,    5.5, 6,    7,  8,    9,   10,   11, 12,   14,  16,
+                                      18,  20,   22,  25,   28, 30,   32,  35,   40, 45,   50};
 
 // Both sides of the spaces of one model with the racks that generate them.
 struct ModelSides {
@@ -74,12 +73,11 @@ SideOutline OutlineOf(const Wheel& wheel, const GeneratedSide& side, int points)
 }
 
 bool AllFinite(const WheelResult& w) {
-    const double values[] = {w.RootDiameter,     w.FormDiameter,       w.UndercutDepth,
-                             w.BaseDiameter,     w.ReferenceThickness, w.ChordalThickness,
-                             w.ChordalHeight,    w.SpanLength,         w.OverRollers,
-                             w.right.total,      w.right.form,         w.right.slope,
-                             w.left.total,       w.left.form,          w.left.slope,
-                             w.FilletRadiusMin,  w.FilletRadius30,     w.RootChord30};
+    const double values[] = {
+        w.RootDiameter,     w.FormDiameter,   w.UndercutDepth, w.BaseDiameter, w.ReferenceThickness,
+        w.ChordalThickness, w.ChordalHeight,  w.SpanLength,    w.OverRollers,  w.right.total,
+        w.right.form,       w.right.slope,    w.left.total,    w.left.form,    w.left.slope,
+        w.FilletRadiusMin,  w.FilletRadius30, w.RootChord30};
     for (double v : values)
         if (!std::isfinite(v)) return false;
     for (const SideOutline* o : {&w.rightOutline, &w.leftOutline})
@@ -89,7 +87,7 @@ bool AllFinite(const WheelResult& w) {
 }
 
 class Generation {
-public:
+  public:
     Generation(const design::HobDesign& d, Model model, const GenerationControl& control)
         : design_(d), model_(model), control_(control), wheel_(WheelOf(d)) {}
 
@@ -113,12 +111,13 @@ public:
         const FlankProfile rightCheck = Profile(*check.right, range);
         const FlankProfile leftCheck = Profile(*check.left, range);
         if (Differs(w.right, rightCheck) || Differs(w.left, leftCheck))
-            return Problem("Расчет витка фрезы не сходится: уточнение поиска меняет профиль "
-                           "колеса больше чем на 0,01 мкм");
+            return Problem(
+                "Расчет витка фрезы не сходится: уточнение поиска меняет профиль "
+                "колеса больше чем на 0,01 мкм");
         return w;
     }
 
-private:
+  private:
     static constexpr int Phases = 4;
 
     static WheelResult Problem(const std::string& text) {
@@ -136,12 +135,13 @@ private:
     void Step() {
         if (control_.cancel != nullptr && control_.cancel->load()) throw Cancelled{};
         ++done_;
-        if (control_.progress) control_.progress(std::min(1.0, static_cast<double>(done_) / total_));
+        if (control_.progress)
+            control_.progress(std::min(1.0, static_cast<double>(done_) / total_));
     }
 
     FlankProfile Profile(const GeneratedSide& side, EvaluationRange range) {
-        return ProfileOf(wheel_, [&](double radius) { return side.AngleAt(radius); }, range,
-                         [this] { Step(); });
+        return ProfileOf(
+            wheel_, [&](double radius) { return side.AngleAt(radius); }, range, [this] { Step(); });
     }
 
     WheelResult Measure(const ModelSides& sides, EvaluationRange range) {
@@ -158,7 +158,8 @@ private:
         w.FormDiameter = 2 * std::max(right.formRadius(), left.formRadius());
         w.Undercut = right.undercut() || left.undercut();
         w.UndercutDepth = std::max(right.undercutDepth(), left.undercutDepth());
-        const double pressure = (right.ReferencePressureAngle() + left.ReferencePressureAngle()) / 2;
+        const double pressure =
+            (right.ReferencePressureAngle() + left.ReferencePressureAngle()) / 2;
         w.BaseDiameter = 2 * r * std::cos(pressure);
         w.ReferenceThickness = ReferenceThickness(wheel_, sides.tooth());
         const double d = 2 * r;
@@ -182,8 +183,9 @@ private:
         w.rightOutline = OutlineOf(wheel_, right, points);
         w.leftOutline = OutlineOf(wheel_, left, points);
         if (!AllFinite(w))
-            return Problem("Профиль колеса не удается построить: галтель впадины не "
-                           "прослеживается");
+            return Problem(
+                "Профиль колеса не удается построить: галтель впадины не "
+                "прослеживается");
         return w;
     }
 
@@ -211,10 +213,9 @@ WheelResult GenerateWheel(const design::HobDesign& design, Model model,
 
 double RollerDiameterFor(double module) {
     const double ideal = 1.68 * module;
-    return *std::min_element(std::begin(RollerDiameters), std::end(RollerDiameters),
-                             [&](double a, double b) {
-                                 return std::fabs(a - ideal) < std::fabs(b - ideal);
-                             });
+    return *std::min_element(
+        std::begin(RollerDiameters), std::end(RollerDiameters),
+        [&](double a, double b) { return std::fabs(a - ideal) < std::fabs(b - ideal); });
 }
 
 }  // namespace generation

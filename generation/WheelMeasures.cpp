@@ -76,8 +76,7 @@ Span SpanMeasurement(const Wheel& wheel, ToothSides sides) {
     const double r = wheel.reference();
     // Contact on the reference circle needs (k - 1/2) pi / z = tan a - inv a = a, so k lies
     // near z a / pi + 1/2; of it and its neighbours the one touching nearest r is taken.
-    const int guess =
-        static_cast<int>(std::lround(wheel.teeth * NominalPressureAngle / Pi + 0.5));
+    const int guess = static_cast<int>(std::lround(wheel.teeth * NominalPressureAngle / Pi + 0.5));
     Span best;
     double bestMiss = std::numeric_limits<double>::infinity();
     for (int k = std::max(1, guess - 1); k <= std::min(wheel.teeth - 1, guess + 1); ++k) {
@@ -104,13 +103,13 @@ double OverRollers(const Wheel& wheel, ToothSides sides, double diameter) {
 RootFillet RootFilletOf(const Wheel& wheel, ToothSides sides) {
     RootFillet fillet;
     fillet.smallestRadius = std::numeric_limits<double>::infinity();
-    for (const auto& [own, other] : {std::pair{&sides.right, &sides.left},
-                                     std::pair{&sides.left, &sides.right}}) {
+    for (const auto& [own, other] :
+         {std::pair{&sides.right, &sides.left}, std::pair{&sides.left, &sides.right}}) {
         const double centre = ToothCentre(wheel, *own, *other);
         const double end = own->formOmega();
-        const double thirty = Root(
-            [&](double omega) { return own->TangentDirectionAt(omega) - centre - Pi / 6; }, 0,
-            end, 1e-14);
+        const double thirty =
+            Root([&](double omega) { return own->TangentDirectionAt(omega) - centre - Pi / 6; }, 0,
+                 end, 1e-14);
         const PolarPoint at = own->FilletAt(thirty);
         fillet.radius30 += own->FilletCurvatureRadiusAt(thirty) / 2;
         fillet.chord30 += at.radius * std::sin(centre - at.angle);

@@ -39,10 +39,16 @@ struct Geometry {
     double m, z, r, ra, alpha, rb, s, ha0, ra0;
 
     explicit Geometry(const design::HobDesign& d)
-        : m(d.Module), z(d.Zk), r(d.Module * d.Zk / 2), ra(r + d.HeightFactor * d.Module),
-          alpha(d.AlphaN0), rb(r * std::cos(d.AlphaN0)),
+        : m(d.Module),
+          z(d.Zk),
+          r(d.Module * d.Zk / 2),
+          ra(r + d.HeightFactor * d.Module),
+          alpha(d.AlphaN0),
+          rb(r * std::cos(d.AlphaN0)),
           // The rack's space on its pitch line is the wheel's tooth on the rolling circle.
-          s(Pi * d.Module - d.Sn0), ha0(d.Ha0), ra0(d.Ra0) {}
+          s(Pi * d.Module - d.Sn0),
+          ha0(d.Ha0),
+          ra0(d.Ra0) {}
 
     // Depth below the pitch line where the tip rounding leaves the straight flank.
     double flankEnd() const { return ha0 - ra0 * (1 - std::sin(alpha)); }
@@ -74,8 +80,7 @@ TEST_P(FlatWheel, MeetsTheClosedForms) {
     // puts the contact near the reference circle.
     const int k = static_cast<int>(std::lround(g.z * 20.0 / 180 + 0.5));
     EXPECT_EQ(w.SpanTeeth, k);
-    EXPECT_NEAR(w.SpanLength, g.rb * ((k - 1) * 2 * Pi / g.z + g.s / g.r + 2 * Inv(g.alpha)),
-                1e-8);
+    EXPECT_NEAR(w.SpanLength, g.rb * ((k - 1) * 2 * Pi / g.z + g.s / g.r + 2 * Inv(g.alpha)), 1e-8);
 
     // Over two rollers of diameter D: the roller's centre at the pressure angle aM with
     // inv aM = s / d + inv a + D / (d cos a) - pi / z; M = d cos a / cos aM + D for an even
@@ -109,8 +114,8 @@ TEST_P(FlatWheel, FilletAsTheRootStrengthCalculationGivesIt) {
     // ISO 6336-3 method B with the rack's tooth Sn0 wide on its pitch line (in place of
     // pi m / 2), no protuberance and no profile shift.
     const double m = g.m;
-    const double e = d.Sn0 / 2 - g.ha0 * std::tan(g.alpha) -
-                     (1 - std::sin(g.alpha)) * g.ra0 / std::cos(g.alpha);
+    const double e =
+        d.Sn0 / 2 - g.ha0 * std::tan(g.alpha) - (1 - std::sin(g.alpha)) * g.ra0 / std::cos(g.alpha);
     const double gg = g.ra0 / m - g.ha0 / m;
     const double h = 2 / g.z * (Pi / 2 - e / m) - Pi / 3;
     double theta = Pi / 6;
@@ -118,7 +123,8 @@ TEST_P(FlatWheel, FilletAsTheRootStrengthCalculationGivesIt) {
     const double chord =
         m * (g.z * std::sin(Pi / 3 - theta) + std::sqrt(3.0) * (gg / std::cos(theta) - g.ra0 / m));
     const double radius =
-        m * (g.ra0 / m + 2 * gg * gg / (std::cos(theta) * (g.z * std::pow(std::cos(theta), 2) - 2 * gg)));
+        m * (g.ra0 / m +
+             2 * gg * gg / (std::cos(theta) * (g.z * std::pow(std::cos(theta), 2) - 2 * gg)));
     EXPECT_NEAR(w.RootChord30, chord, 1e-9 * m);
     EXPECT_NEAR(w.FilletRadius30, radius, 1e-7 * m);
     // The trochoid of the rounding's centre, (Ha0 - Ra0) deep, curves at its vertex with the
@@ -128,9 +134,12 @@ TEST_P(FlatWheel, FilletAsTheRootStrengthCalculationGivesIt) {
 }
 
 // The slightest undercut: 17 teeth of height factor 1 (the flank's end 0.004 m past the
-// interference point), none with height factor 0.8. The depth against a dense trace, in the
-// wheel's frame, of what can cut below the involute: the envelope of the tip circle and the
-// paths of the flank's points past the interference point.
+// interference point), none with height factor 0.8. A second method for what cuts below
+// the involute: every point of the rack past the interference point (the flank's and the
+// tip rounding's) taken at the two rollings that bring it to a radius (the rolling keeps its
+// distance from the wheel's centre, sqrt((u - roll)^2 + (r - v)^2)), turned into the wheel's
+// frame, its angle compared with the involute's there. The cut is deepest on the base
+// circle and ends a few micrometres above it, too close for a trace over the rolling.
 TEST(FlatWheelUndercut, SeventeenTeethBothWays) {
     for (const HobInput& input : {WheelCases[0], WheelCases[1]}) {
         SCOPED_TRACE(input.name);
@@ -140,42 +149,54 @@ TEST(FlatWheelUndercut, SeventeenTeethBothWays) {
         const Geometry g(d);
         EXPECT_EQ(w.Undercut, input.heightFactor == 1.0);
 
-        double deepest = 0;
-        // A point of the rack (u, v) with the pitch line rolled by `roll`, in the wheel's
-        // frame; how far normal to the involute it reaches into the tooth.
-        const auto cut = [&](double u, double v, double roll) {
-            const double phi = roll / g.r;
-            const double px = u - roll;
-            const double py = g.r - v;
-            const double x = px * std::cos(phi) + py * std::sin(phi);
-            const double y = -px * std::sin(phi) + py * std::cos(phi);
-            const double radius = std::hypot(x, y);
-            if (radius < g.rb) return;
-            const double involute =
-                d.Sn0 / (2 * g.r) + Inv(std::acos(g.rb / radius)) - Inv(g.alpha);
-            deepest = std::max(deepest, g.rb * (std::atan2(x, y) - involute));
-        };
         const double centreV = g.ha0 - g.ra0;
-        const double centreU =
-            d.Sn0 / 2 - centreV * std::tan(g.alpha) - g.ra0 / std::cos(g.alpha);
-        const int n = 100000;
-        for (int i = 0; i <= n; ++i) {
-            // The envelope of the tip circle: the point on the line from the pitch point
-            // (roll, 0) through the circle's centre, Ra0 beyond the centre.
-            const double roll = centreU - centreV / std::tan(g.alpha) * i / n;
-            const double du = centreU - roll;
-            const double length = std::hypot(du, centreV);
-            cut(centreU + g.ra0 * du / length, centreV + g.ra0 * centreV / length, roll);
-        }
-        for (int j = 0; j <= 200 && g.flankEnd() > g.interference(); ++j) {
-            const double v = g.interference() + (g.flankEnd() - g.interference()) * j / 200;
-            const double u = d.Sn0 / 2 - v * std::tan(g.alpha);
-            const double contact = u - v / std::tan(g.alpha);
-            for (int i = -2000; i <= 2000; ++i) cut(u, v, contact + 0.02 * g.m * i / 2000);
-        }
-        EXPECT_NEAR(w.UndercutDepth, deepest, 1e-3 * deepest + 1e-13);
+        const double centreU = d.Sn0 / 2 - centreV * std::tan(g.alpha) - g.ra0 / std::cos(g.alpha);
+        const double deepest = std::max(g.interference(), centreV);
+        // The largest angle from the space's middle at `radius` of the rack's points deeper
+        // than the interference point.
+        const auto reach = [&](double radius) {
+            double best = -INFINITY;
+            const auto at = [&](double u, double v) {
+                const double y = g.r - v;
+                if (radius < y) return;
+                const double s = std::sqrt(radius * radius - y * y);
+                for (double roll : {u - s, u + s}) {
+                    const double phi = roll / g.r;
+                    const double px = u - roll;
+                    best = std::max(best, std::atan2(px * std::cos(phi) + y * std::sin(phi),
+                                                     -px * std::sin(phi) + y * std::cos(phi)));
+                }
+            };
+            const int n = 20000;
+            for (int i = 0; i <= n && g.flankEnd() > g.interference(); ++i) {
+                const double v = g.interference() + (g.flankEnd() - g.interference()) * i / n;
+                at(d.Sn0 / 2 - v * std::tan(g.alpha), v);
+            }
+            for (int i = 0; i <= n; ++i) {
+                const double omega = (Pi / 2 - g.alpha) * i / n;
+                const double v = centreV + g.ra0 * std::cos(omega);
+                if (v >= deepest) at(centreU + g.ra0 * std::sin(omega), v);
+            }
+            return best;
+        };
+        const auto cut = [&](double radius) {
+            const double involute =
+                d.Sn0 / (2 * g.r) + Inv(std::acos(std::min(1.0, g.rb / radius))) - Inv(g.alpha);
+            return g.rb * (reach(radius) - involute);
+        };
+        const double atBase = std::max(0.0, cut(g.rb));
+        EXPECT_NEAR(w.UndercutDepth, atBase, 1e-3 * atBase + 1e-13);
         EXPECT_EQ(w.UndercutDepth > 0, w.Undercut);
-        if (w.Undercut) EXPECT_NEAR(w.FormDiameter, 2 * g.rb, 1e-6) << "it cuts at the base circle";
+        if (!w.Undercut) continue;
+        // The form circle: where the cut ends, bisected between the base circle and 10 um
+        // above it.
+        double below = g.rb;
+        double above = g.rb + 0.01;
+        ASSERT_LT(cut(above), 0);
+        for (int i = 0; i < 40; ++i)
+            (cut((below + above) / 2) > 0 ? below : above) = (below + above) / 2;
+        EXPECT_NEAR(w.FormDiameter, below + above, 1e-7);
+        EXPECT_GT(w.FormDiameter, 2 * g.rb);
     }
 }
 
@@ -197,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, FlatWheel, testing::ValuesIn(WheelCases),
 
 TEST(FlatWheel, CasesCoverEveryCorrectionRow) {
     std::set<double> corrections;
-    for (const HobInput& input : WheelCases) corrections.insert(WithProfile(input).ProfileCorrection);
+    for (const HobInput& input : WheelCases)
+        corrections.insert(WithProfile(input).ProfileCorrection);
     EXPECT_EQ(corrections.size(), 8u);
 }
 

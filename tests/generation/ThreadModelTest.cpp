@@ -22,8 +22,8 @@ using namespace generation;
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double Micrometre = 1e-3;          // mm
-constexpr double ProfileAccuracy = 0.01;     // micrometres
+constexpr double Micrometre = 1e-3;       // mm
+constexpr double ProfileAccuracy = 0.01;  // micrometres
 
 double LargestDifference(const FlankProfile& a, const FlankProfile& b) {
     double worst = 0;
@@ -68,6 +68,7 @@ TEST(ThreadModel, BecomesTheFlatModelAsTheHobGrows) {
         d.Dm0 *= 1000;
         const double gamma = std::asin(d.Module / d.Dm0);
         d.GammaM0 = gamma * 180 / Pi;
+        d.Px0 = Pi * d.Module / std::cos(gamma);
         d.AlphaX0 = std::atan(std::tan(d.AlphaN0) / std::cos(gamma));
         const WheelResult flat = GenerateWheel(d, Model::Flat);
         const WheelResult thread = GenerateWheel(d, Model::Thread);
@@ -144,14 +145,15 @@ TEST(ThreadModel, InvoluteHelicoidCutsTheTwentyDegreeInvolute) {
             const ThreadRack rack(d, side, Sampling{}, InvoluteHelicoid(d));
             const GeneratedSide generated(wheel, rack, RolledFlank(wheel, rack, Sampling{}));
             // From the higher of the two form circles: below its own, the worm's tip cuts.
-            const EvaluationRange range{
-                roll(std::max(flat.formRadius(), generated.formRadius())), 0.95 * roll(wheel.tip())};
+            const EvaluationRange range{roll(std::max(flat.formRadius(), generated.formRadius())),
+                                        0.95 * roll(wheel.tip())};
             const FlankProfile profile = ProfileOf(
                 wheel, [&](double radius) { return generated.FlankAngle(radius); }, range, {});
             for (double deviation : profile.deviation) EXPECT_NEAR(deviation, 0, ProfileAccuracy);
             // The straight-flanked thread of the same normal profile does not.
             const ThreadRack straight(d, side, Sampling{});
-            const GeneratedSide archimedean(wheel, straight, RolledFlank(wheel, straight, Sampling{}));
+            const GeneratedSide archimedean(wheel, straight,
+                                            RolledFlank(wheel, straight, Sampling{}));
             const FlankProfile off = ProfileOf(
                 wheel, [&](double radius) { return archimedean.FlankAngle(radius); }, range, {});
             EXPECT_GT(off.total, 10 * profile.total);
