@@ -186,6 +186,24 @@ TEST_F(MainDimensionsWindow, RefusedInputWithoutAWorkingLengthReachesTheErrorBox
     EXPECT_TRUE(window.isVisible());
 }
 
+// A module of 1E-16 refused with Enter and teeth of 16 leave the flute lead at 2.9E20,
+// which has no plain text: the error box, and no label shows an exponent.
+TEST_F(MainDimensionsWindow, RefusedInputWithAResultBeyondItsFormatReachesTheErrorBox) {
+    window.showWindow();
+    QStringList before;
+    for (QLabel* label : window.findChildren<QLabel*>()) before << label->text();
+    program.design.Module = 0.0000000000000001;
+    program.design.Zk = 16;
+    MessageBoxRecorder boxes;
+    program.windows.platformActivated(menu);
+    program.windows.platformActivated(window);
+    EXPECT_EQ(boxes.errors(), QStringList{QStringLiteral("Invalid floating point operation.")});
+    QStringList after;
+    for (QLabel* label : window.findChildren<QLabel*>()) after << label->text();
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(MainDimensionsWindow, RecomputesWhenTheWindowAboveCloses) {
     window.showWindow();
     ProgramWindow profileStep{program.windows, QStringLiteral("tooth profile"), QSize(514, 519)};
