@@ -11,6 +11,7 @@
 #include "window/MessageBoxes.h"
 #include "window/Program.h"
 #include "window/X11Colormaps.h"
+#include "window/X11LostWindows.h"
 
 int main(int argc, char** argv) {
     if (isCommandLine(argc, argv)) return commandLineMain(argc, argv);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(print::ProgramTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
     useDefaultColormapOnX11(application);
+    closeWindowsLostOnX11(application);
 
     Program program;
     program.printer = std::make_unique<print::PrinterCanvas>();
