@@ -42,6 +42,7 @@ CupsLibrary load() {
     lookUp(library, l.cupsGetResponse, "cupsGetResponse");
     lookUp(library, l.cupsUser, "cupsUser");
     lookUp(library, l.httpGetStatus, "httpGetStatus");
+    lookUp(library, l.httpGetFd, "httpGetFd");
     lookUp(library, l.ippNewRequest, "ippNewRequest");
     lookUp(library, l.ippAddString, "ippAddString");
     lookUp(library, l.ippDelete, "ippDelete");

@@ -24,6 +24,7 @@ struct CupsLibrary {
     decltype(&::cupsGetResponse) cupsGetResponse;
     decltype(&::cupsUser) cupsUser;
     decltype(&::httpGetStatus) httpGetStatus;
+    decltype(&::httpGetFd) httpGetFd;
     decltype(&::ippNewRequest) ippNewRequest;
     decltype(&::ippAddString) ippAddString;
     decltype(&::ippDelete) ippDelete;

@@ -1,6 +1,7 @@
 #include "print/PrintServer.h"
 
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -104,6 +105,11 @@ PrintServer::PrintServer() : connection_(std::make_unique<Connection>()) {
         throw printFailure(serverUnreachable(QString::fromUtf8(server), localSocketError(server)));
     cups().httpSetTimeout(connection_->http, PrintServerTimeoutMs / 1000.0, &Connection::giveUp,
                           connection_.get());
+    // The library waits for room before each write, but a write larger than the room
+    // found blocks for the rest of it: that wait is bounded too.
+    const timeval bound{PrintServerTimeoutMs / 1000, 0};
+    ::setsockopt(cups().httpGetFd(connection_->http), SOL_SOCKET, SO_SNDTIMEO, &bound,
+                 sizeof bound);
 }
 
 PrintServer::~PrintServer() {
