@@ -83,7 +83,6 @@ check "the input window destroyed by another client: the main menu is active aga
 click_box "$lost_main" 54 115 300 25 # B1
 input_again=$(new_active_window "$lost_main" "$lost_input") || true
 check "B1 then shows the input window again" window_is "$input_again" "$menu_caption" 438x405
-screenshot input-window-after-its-loss
 click_box "$input_again" 294 349 110 25 # Отмена
 poll_until is_active "$lost_main"
 xdotool windowclose "$lost_main"
