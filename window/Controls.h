@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "print/QtText.h"
+
 class QAction;
 class QComboBox;
 class QFrame;
@@ -43,11 +45,3 @@ QFrame* addBevel(QWidget* parent, const char* name, const QRect& box);
 // different parts of a window stand side by side, in the order they were added.
 QAction* addContextEntry(QWidget& window, const char* name, const QString& text,
                          std::function<void()> handler);
-
-// Texts cross between the core (UTF-8) and the windows (QString) here.
-inline QString qt(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-inline std::string utf8(const QString& text) {
-    return text.toStdString();
-}
