@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "numbertext/NumberReading.h"
 #include "numbertext/NumberWriting.h"
 #include "profile/ProfileFile.h"
+#include "profile/ProfileFormats.h"
 #include "profile/ProfileSections.h"
 #include "sheets/DesignReport.h"
 
@@ -45,24 +47,38 @@ std::string sectionNames(const char* separator = ", ") {
         [](const profile::SectionNames& names) { return std::string(names.option); }, separator);
 }
 
+// The profile options as a message lists them: "--dxf или --csv".
+std::string profileOptions() {
+    std::string listed;
+    for (std::size_t i = 0; i < profile::ProfileFormats.size(); ++i) {
+        if (i > 0) listed += i + 1 == profile::ProfileFormats.size() ? " или " : ", ";
+        listed += "--" + std::string(profile::ProfileFormats[i].option);
+    }
+    return listed;
+}
+
 struct Request {
     bool json = false;
     bool help = false;
     bool version = false;
     std::optional<std::string> report;
     std::optional<std::string> designFile;
-    std::optional<std::string> dxf;
-    std::optional<std::string> csv;
+    std::array<std::optional<std::string>, profile::ProfileFormats.size()> profiles;
     std::optional<std::string> section;
     std::optional<std::string> teethShown;
     std::map<Option, std::string> given;
+
+    bool anyProfile() const {
+        return std::ranges::any_of(profiles, [](const auto& path) { return path.has_value(); });
+    }
 
     // The options that take a file or a word besides the design's own.
     std::optional<std::string>* valued(const std::string& name) {
         if (name == "report") return &report;
         if (name == "design") return &designFile;
-        if (name == "dxf") return &dxf;
-        if (name == "csv") return &csv;
+        for (const profile::ProfileFormatNames& format : profile::ProfileFormats) {
+            if (name == format.option) return &profiles[static_cast<std::size_t>(format.format)];
+        }
         if (name == "section") return &section;
         if (name == "teeth-shown") return &teethShown;
         return nullptr;
@@ -125,8 +141,8 @@ struct ProfileRequest {
 
 ProfileRequest profileRequestOf(const Request& request) {
     ProfileRequest wanted;
-    if ((request.section || request.teethShown) && !request.dxf && !request.csv) {
-        refuse("--section и --teeth-shown задают профиль для --dxf или --csv" + SeeHelp);
+    if ((request.section || request.teethShown) && !request.anyProfile()) {
+        refuse("--section и --teeth-shown задают профиль для " + profileOptions() + SeeHelp);
     }
     if (request.section) {
         const std::optional<design::ProfileSection> section =
@@ -231,8 +247,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         out << "hob-calculator " HOB_VERSION "\n";
         return ExitDone;
     }
-    if (!request.json && !request.report && !request.dxf && !request.csv) {
-        refuse("нужен --json, --report, --dxf или --csv" + SeeHelp);
+    if (!request.json && !request.report && !request.anyProfile()) {
+        refuse("нужен --json, --report, " + profileOptions() + SeeHelp);
     }
     const ProfileRequest profileRequest = profileRequestOf(request);
 
@@ -262,10 +278,11 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             throw Stop{ExitFileError, error.what()};
         }
     }
-    if (request.dxf)
-        saveProfile(d.record, profile::ProfileFormat::Dxf, profileRequest, *request.dxf);
-    if (request.csv)
-        saveProfile(d.record, profile::ProfileFormat::Csv, profileRequest, *request.csv);
+    for (const profile::ProfileFormatNames& format : profile::ProfileFormats) {
+        const std::optional<std::string>& path =
+            request.profiles[static_cast<std::size_t>(format.format)];
+        if (path) saveProfile(d.record, format.format, profileRequest, *path);
+    }
     if (request.json) out << json << '\n';
     return ExitDone;
 }

@@ -55,9 +55,13 @@ SaveOutcome SaveProfile(const design::HobDesign& design, ProfileFormat format,
     if (!outline.built()) return BadInput(outline.problem);
 
     const std::string problem = WriteWholeFile(path, [&](const std::string& scratch) {
-        if (format == ProfileFormat::Dxf)
-            return WriteProfileDxf(scratch, outline, ProfileNote(design, section));
-        return WriteText(scratch, ProfileCsv(outline, section));
+        switch (format) {
+            case ProfileFormat::Dxf:
+                return WriteProfileDxf(scratch, outline, ProfileNote(design, section));
+            case ProfileFormat::Csv:
+                return WriteText(scratch, ProfileCsv(outline, section));
+        }
+        return false;
     });
     if (!problem.empty()) return {SaveOutcome::WriteFailed, problem};
     return {};
