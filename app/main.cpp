@@ -10,6 +10,7 @@
 #include "window/FontConfigurationLoad.h"
 #include "window/MessageBoxes.h"
 #include "window/Program.h"
+#include "window/ProgramIcon.h"
 #include "window/X11Colormaps.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(print::ProgramTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
+    QGuiApplication::setWindowIcon(programIcon());
     useDefaultColormapOnX11(application);
 
     Program program;
