@@ -12,6 +12,7 @@
 #include "window/Program.h"
 #include "window/ProgramIcon.h"
 #include "window/X11Colormaps.h"
+#include "window/X11LostWindows.h"
 
 int main(int argc, char** argv) {
     if (isCommandLine(argc, argv)) return commandLineMain(argc, argv);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
     QGuiApplication::setWindowIcon(programIcon());
     useDefaultColormapOnX11(application);
+    closeWindowsLostOnX11(application);
 
     Program program;
     program.printer = std::make_unique<print::PrinterCanvas>();
