@@ -14,6 +14,7 @@
 
 #include "app/DesignCalculation.h"
 #include "app/DesignFile.h"
+#include "app/DesignSeries.h"
 #include "app/OutputPlan.h"
 #include "app/WheelJson.h"
 #include "files/StandardOutput.h"
@@ -65,6 +66,9 @@ struct Request {
     std::optional<std::string> wheelCsv;
     std::optional<std::string> section;
     std::optional<std::string> teethShown;
+    std::optional<std::string> batch;
+    std::optional<std::string> out;
+    bool reportEach = false;  // --report of a series: a PDF beside each design file
     std::map<Option, std::string> given;
 
     // The options that take a file or a word besides the design's own.
@@ -77,6 +81,8 @@ struct Request {
         if (name == "wheel-csv") return &wheelCsv;
         if (name == "section") return &section;
         if (name == "teeth-shown") return &teethShown;
+        if (name == "batch") return &batch;
+        if (name == "out") return &out;
         return nullptr;
     }
 };
@@ -85,6 +91,10 @@ struct Request {
 Request parse(const std::vector<std::string>& arguments) {
     Request request;
     std::vector<std::string> seen;
+    // In a series --report names no file: each design's report goes to the folder.
+    const bool series = std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) {
+        return a == "--batch" || a.starts_with("--batch=");
+    });
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.rfind("--", 0) != 0 || argument.size() == 2) {
@@ -100,8 +110,9 @@ Request parse(const std::vector<std::string>& arguments) {
 
         bool* flag = name == "json"      ? &request.json
                      : name == "help"    ? &request.help
-                     : name == "version" ? &request.version
-                                         : nullptr;
+                     : name == "version"           ? &request.version
+                     : name == "report" && series ? &request.reportEach
+                                                  : nullptr;
         const std::optional<Option> option = designOption(name);
         std::optional<std::string>* const valued = request.valued(name);
         if (flag == nullptr && !option && valued == nullptr) {
@@ -235,6 +246,11 @@ std::string helpText() {
            "                 [параметры]\n"
            "                                          впадины колеса, нарезаемого фрезой:\n"
            "                                          чертеж DXF или точки CSV, N впадин\n"
+           "  hob-calculator --batch ТАБЛИЦА.csv --out ПАПКА [--report]\n"
+           "                                          серия расчетов: строка таблицы - расчет;\n"
+           "                                          в папку файл расчета каждой строки\n"
+           "                                          ИМЯ" + DesignFileSuffix + " (с --report и ИМЯ.pdf)\n"
+           "                                          и сводку " + SummaryName + "\n"
            "\n"
            "Исходные данные, тексты как в окне исходных данных:\n" +
            helpLine("--degree ТЕКСТ", "степень точности: " + listed(design::DegreeTexts) +
@@ -259,11 +275,35 @@ std::string helpText() {
            "Расчет из файла:\n" +
            helpLine("--design ФАЙЛ.json", "параметры из объекта \"input\" вывода --json;") +
            "                    параметры командной строки заменяют их\n"
+           "Таблица серии (CSV, UTF-8, разделитель \";\" или \",\" как в заголовке):\n"
+           "                    в заголовке имена параметров без \"--\" и \"name\" - имя\n"
+           "                    файлов строки (без него номер строки); пустое значение -\n"
+           "                    параметр не указан\n"
            "\n" +
            helpLine("--help", "эта справка") + helpLine("--version", "версия программы") +
            "\n"
            "Код выхода: 0 - готово; 1 - файл не читается или не записывается;\n"
-           "2 - исходные данные, выбор или параметры отклонены.\n";
+           "2 - исходные данные, выбор или параметры отклонены (в серии - хотя бы\n"
+           "одна строка).\n";
+}
+
+// A series: the design's options come from the table's columns, so none is taken here.
+int runBatch(const Request& request, std::ostream& err) {
+    if (!request.out) refuse("для --batch нужна папка --out" + SeeHelp);
+    if (request.json || request.report || request.designFile || request.dxf || request.csv ||
+        request.wheelDxf || request.wheelCsv || request.section || request.teethShown ||
+        !request.given.empty()) {
+        refuse("с --batch указываются только --out и --report: параметры расчетов берутся из "
+               "столбцов таблицы" +
+               SeeHelp);
+    }
+    const ReportBytes report = [](CalculatedDesign& d) {
+        print::PrintCursor cursor;
+        const QByteArray pdf = designReportPdf(cursor, d.record, d.roughness, d.tolerances);
+        return std::string(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    };
+    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    return runSeries({*request.batch, *request.out, request.reportEach}, report, err, terminal);
 }
 
 int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -278,6 +318,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         flushOrStop(out);
         return ExitDone;
     }
+    if (request.batch) return runBatch(request, err);
+    if (request.out) refuse("--out задает папку серии --batch" + SeeHelp);
     if (!request.json && !request.report && !request.dxf && !request.csv && !request.wheelDxf &&
         !request.wheelCsv) {
         refuse("нужен --json, --report, --dxf, --csv, --wheel-dxf или --wheel-csv" + SeeHelp);
