@@ -143,18 +143,26 @@ std::vector<std::string> summaryHeader() {
     return header;
 }
 
-// What became of one design: its files' bytes and its summary row, or its refusal; or a
-// failure that stops the series (a report that could not be made).
+// What became of one design: its summary row and its refusal, if refused; or a failure that
+// stops the series (a file not written, a report that could not be made).
 struct DesignOutcome {
     std::optional<std::string> refusal;
     std::optional<std::string> failure;
-    std::string designText;
-    std::string report;
     std::vector<std::string> summary;
 };
 
+// A design's files, both or neither.
+files::WriteOutcome writeFiles(const std::string& base, const std::string& designText,
+                               const std::optional<std::string>& report) {
+    files::FileSet files;
+    if (files.add(base + DesignFileSuffix, designText) && report)
+        files.add(base + ReportSuffix, *report);
+    return files.outcome().written() ? files.commit() : files.outcome();
+}
+
+// The design of a row computed, and its files written in `folder`.
 DesignOutcome computed(const PlannedDesign& planned, const ReportBytes& report,
-                       std::size_t columns) {
+                       const std::string& folder, std::size_t columns) {
     DesignOutcome outcome;
     outcome.summary.push_back(planned.name);
     const auto refused = [&](const std::string& message) {
@@ -175,8 +183,13 @@ DesignOutcome computed(const PlannedDesign& planned, const ReportBytes& report,
                                                            d.tolerances)))
             outcome.summary.push_back(std::move(cell));
         outcome.summary.emplace_back();
-        outcome.designText = designFileText(d);
-        if (report) outcome.report = report(d);
+        // The design file and the summary before the report: the type sheet sets the
+        // record's type name as the window's "Печать" does.
+        const std::string designText = designFileText(d);
+        std::optional<std::string> pdf;
+        if (report) pdf = report(d);
+        const files::WriteOutcome written = writeFiles(folder + planned.name, designText, pdf);
+        if (!written.written()) outcome.failure = written.message;
     } catch (const DesignRefused& refusal) {
         return refused(refusal.message);
     } catch (const std::exception& error) {
@@ -185,24 +198,22 @@ DesignOutcome computed(const PlannedDesign& planned, const ReportBytes& report,
     return outcome;
 }
 
-// The designs computed on every core, handed out in the table's order. A few designs ahead
-// at most are kept waiting, so a long series with reports holds little memory.
+// The designs computed and their files written on every core (their syncs wait for the disk
+// together), the outcomes handed out in the table's order. A few designs ahead at most are
+// kept waiting, so a long series holds little memory; after a failure no design starts.
 class ParallelDesigns {
   public:
     ParallelDesigns(const std::vector<PlannedDesign>& designs, const ReportBytes& report,
-                    std::size_t columns)
-        : designs_(designs), report_(report), columns_(columns), outcomes_(designs.size()) {
+                    const std::string& folder, std::size_t columns)
+        : designs_(designs), report_(report), folder_(folder), columns_(columns),
+          outcomes_(designs.size()) {
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
         const std::size_t workers = std::min(cores, designs.size());
         ahead_ = 4 * std::max<std::size_t>(workers, 1);
         for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
     }
     ~ParallelDesigns() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        room_.notify_all();
+        stop();
         for (std::thread& worker : workers_) worker.join();
     }
     ParallelDesigns(const ParallelDesigns&) = delete;
@@ -220,6 +231,15 @@ class ParallelDesigns {
         return outcome;
     }
 
+    // No design starts after this; those under way finish.
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        room_.notify_all();
+    }
+
   private:
     void work() {
         for (;;) {
@@ -230,7 +250,7 @@ class ParallelDesigns {
             if (stopping_ || next_ >= designs_.size()) return;
             const std::size_t i = next_++;
             lock.unlock();
-            DesignOutcome outcome = computed(designs_[i], report_, columns_);
+            DesignOutcome outcome = computed(designs_[i], report_, folder_, columns_);
             lock.lock();
             outcomes_[i] = std::move(outcome);
             lock.unlock();
@@ -240,6 +260,7 @@ class ParallelDesigns {
 
     const std::vector<PlannedDesign>& designs_;
     const ReportBytes& report_;
+    const std::string& folder_;
     std::size_t columns_;
     std::vector<std::optional<DesignOutcome>> outcomes_;
     std::size_t next_ = 0, taken_ = 0, ahead_ = 1;
@@ -296,28 +317,16 @@ int series(const SeriesRequest& request, const ReportBytes& report, std::ostream
     std::size_t refused = 0;
     {
         const ReportBytes noReport;
-        ParallelDesigns parallel(designs, request.report ? report : noReport, header.size());
+        ParallelDesigns parallel(designs, request.report ? report : noReport, folder,
+                                 header.size());
         for (std::size_t i = 0; i < designs.size(); ++i) {
             DesignOutcome outcome = parallel.take(i);
             if (outcome.failure) {
+                parallel.stop();
                 progress.finish();
                 throw Stop{ExitFileError, *outcome.failure};
             }
-            if (outcome.refusal) {
-                ++refused;
-            } else {
-                // A design's files, both or neither.
-                files::FileSet files;
-                const std::string base = folder + designs[i].name;
-                if (files.add(base + DesignFileSuffix, outcome.designText) && request.report)
-                    files.add(base + ReportSuffix, outcome.report);
-                const files::WriteOutcome written =
-                    files.outcome().written() ? files.commit() : files.outcome();
-                if (!written.written()) {
-                    progress.finish();
-                    throw Stop{ExitFileError, written.message};
-                }
-            }
+            if (outcome.refusal) ++refused;
             summary += tableLine(outcome.summary, table.separator);
             progress.designDone(designs[i].row, designs[i].name, outcome.refusal);
         }

@@ -187,6 +187,10 @@ TEST_F(Series, WritesEachReportBesideItsDesign) {
     for (const auto& [name, options] : {std::pair{"first", first}, std::pair{"second", second}}) {
         const QString alone = dir.filePath(QString(name) + "-alone.pdf");
         ASSERT_EQ(runProgram(QStringList{"--report", alone} + options).status, 0);
+        // The design file holds the record as the calculation left it, as --json does.
+        Json expected = jsonOf(options);
+        expected.erase("Wheel");
+        EXPECT_EQ(Json::parse(read(out(QString(name) + ".hob.json")).toStdString()), expected);
         const QString batched = out(QString(name) + ".pdf");
         EXPECT_EQ(pdfInfo(batched, "Pages"), "6");
         for (int page = 1; page <= 6; ++page)
@@ -213,7 +217,8 @@ TEST_F(Series, KeepsTheTablesOrderOverManyDesigns) {
 }
 
 // A file that cannot be written stops the series with status 1 and names the file: the
-// designs before it are written, the ones after it and the summary are not.
+// designs before it are written, the summary is not (a design computed at the same time
+// may be written).
 TEST_F(Series, StopsAtAFileThatCannotBeWritten) {
     ASSERT_TRUE(QDir().mkpath(out("second.hob.json")));
     const QString csv = table("name;teeth\nfirst;40\nsecond;41\nthird;42\n");
@@ -222,7 +227,8 @@ TEST_F(Series, StopsAtAFileThatCannotBeWritten) {
     EXPECT_TRUE(run.err.startsWith("1/3 строка 2 (first): готово\nНе удается записать файл «" +
                                    out("second.hob.json") + "»"))
         << run.err.toStdString();
-    EXPECT_EQ(written(), QStringList{"first.hob.json"});
+    EXPECT_TRUE(written().contains("first.hob.json"));
+    EXPECT_FALSE(written().contains("summary.csv"));
 }
 
 // A table or a request that is refused writes nothing, not even the folder.
