@@ -1,7 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <QFile>
-#include <QGuiApplication>
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -10,12 +8,12 @@
 
 #include "app/DesignCalculation.h"
 #include "app/DesignFile.h"
+#include "app/ToolkitParts.h"
 #include "numbertext/Characters.h"
 #include "numbertext/NumberReading.h"
 #include "numbertext/NumberWriting.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSections.h"
-#include "sheets/DesignReport.h"
 
 namespace {
 
@@ -254,10 +252,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     // Built before the report: the record as the calculation left it.
     const std::string json = request.json ? designFileJson(d).dump(2) : "";
     if (request.report) {
-        print::PrintCursor cursor;
         try {
-            writeDesignReport(QString::fromStdString(*request.report), cursor, d.record,
-                              d.roughness, d.tolerances);
+            writeReportFile(*request.report, d);
         } catch (const std::runtime_error& error) {
             throw Stop{ExitFileError, error.what()};
         }
@@ -292,18 +288,6 @@ bool isCommandLine(int argc, char**) {
     return argc > 1;
 }
 
-// Qt's notes about the platform (no runtime folder, say) are no output of the command;
-// its errors still are.
-void keepQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-}
-
 int commandLineMain(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    // Qt reads no option of its own from the command line, and shows nothing.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(keepQtErrors);
-    int applicationArguments = 1;
-    QGuiApplication application(applicationArguments, argv);
-    return runCommandLine(arguments, std::cout, std::cerr);
+    return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -1,10 +1,12 @@
 #include "app/DesignFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <stdexcept>
+#include <cerrno>
+#include <cstring>
 
 #include "numbertext/Characters.h"
 
@@ -18,9 +20,37 @@ const char* const InputKey = "input";
     throw DesignFileFault{DesignFileFault::Refused, "файл " + path + ": " + message};
 }
 
-[[noreturn]] void unreadable(const std::string& path, const QString& reason) {
+[[noreturn]] void unreadable(const std::string& path, const std::string& reason) {
     throw DesignFileFault{DesignFileFault::Unreadable,
-                          "Не удается прочитать файл " + path + ": " + reason.toStdString()};
+                          "Не удается прочитать файл " + path + ": " + reason};
+}
+
+// At most `limit` bytes of the file; the system's reason when it cannot be read.
+std::string boundedRead(const std::string& path, std::size_t limit) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) unreadable(path, std::strerror(errno));
+    struct stat status {};
+    // A pipe or a device would be read for ever, or not at all.
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        unreadable(path, "это не обычный файл");
+    }
+    std::string bytes(limit, '\0');
+    std::size_t got = 0;
+    while (got < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + got, limit - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            unreadable(path, std::strerror(error));
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
 }
 
 // Line and column (counted in characters) of a byte position in a text.
@@ -120,20 +150,12 @@ DesignFileContent parseDesignFile(const std::string& text, const std::string& pa
 }
 
 DesignFileContent readDesignFile(const std::string& path) {
-    const QString name = QString::fromStdString(path);
-    QFile file(name);
-    // A pipe or a device would be read for ever, or not at all.
-    if (QFileInfo(name).exists() && !QFileInfo(name).isFile()) {
-        unreadable(path, QStringLiteral("это не обычный файл"));
-    }
-    if (!file.open(QIODevice::ReadOnly)) unreadable(path, file.errorString());
-    const QByteArray bytes = file.read(MaxDesignFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) unreadable(path, file.errorString());
-    if (static_cast<std::size_t>(bytes.size()) > MaxDesignFileBytes) {
+    const std::string bytes = boundedRead(path, MaxDesignFileBytes + 1);
+    if (bytes.size() > MaxDesignFileBytes) {
         refuse(path, "больше " + std::to_string(MaxDesignFileBytes / 1024) +
                          " КБ: это не файл расчета");
     }
-    return parseDesignFile(bytes.toStdString(), path);
+    return parseDesignFile(bytes, path);
 }
 
 std::optional<std::string> firstDifference(const Json& stored, const Json& computed) {
@@ -170,20 +192,4 @@ std::string storedResultsWarning(const Json& stored, const CalculatedDesign& des
     if (!differs) return {};
     return "файл " + path + ": сохраненное значение " + *differs +
            " не совпадает с расчетом по исходным данным; результаты рассчитаны заново";
-}
-
-void writeDesignFile(const QString& path, const CalculatedDesign& design) {
-    const auto notWritten = [&](const QString& reason) {
-        return std::runtime_error(
-            QStringLiteral("Не удается записать файл %1: %2").arg(path, reason).toStdString());
-    };
-    const std::string text = designFileText(design);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw notWritten(file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-        static_cast<qint64>(text.size())) {
-        throw notWritten(file.errorString());
-    }
-    // A write error on the way (a full disk) shows here; the temporary file is removed.
-    if (!file.commit()) throw notWritten(file.errorString());
 }

@@ -1,0 +1,49 @@
+// The report's library: the six sheets of a design as one PDF file, loaded by the command
+// line for --report. It needs fonts and painting, so a QGuiApplication, on the offscreen
+// platform whatever the environment's display.
+#include <QGuiApplication>
+#include <iostream>
+#include <stdexcept>
+#include <type_traits>
+
+#include "app/DesignCalculation.h"
+#include "app/ToolkitEntries.h"
+#include "sheets/DesignReport.h"
+
+namespace {
+
+// Qt's notes about the platform (no runtime folder, say) are no output of the command;
+// its errors still are.
+void keepQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
+// One application for every report of the run, made at the first.
+void ensureApplication() {
+    if (QCoreApplication::instance() != nullptr) return;
+    // Qt reads no option of its own from the command line, and shows nothing.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepQtErrors);
+    static char name[] = "hob-calculator";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+    static QGuiApplication application(count, arguments);
+}
+
+}  // namespace
+
+HOB_TOOLKIT_ENTRY bool hobWriteReport(const std::string& path, const CalculatedDesign& design,
+                                      std::string& problem) {
+    ensureApplication();
+    print::PrintCursor cursor;
+    design::HobDesign record = design.record;  // the type sheet names the type in it
+    try {
+        writeDesignReport(QString::fromStdString(path), cursor, record, design.roughness,
+                          design.tolerances);
+    } catch (const std::runtime_error& error) {
+        problem = error.what();
+        return false;
+    }
+    return true;
+}
+static_assert(std::is_same_v<decltype(hobWriteReport), ReportEntryType>);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+struct CalculatedDesign;
+
+// The parts of the program that need the toolkit, each a shared library of its own with one
+// entry point: the library's file name, the entry's name and its type. The program looks the
+// entries up (app/ToolkitParts.h); each library defines its own.
+
+// Defines an entry point: found by its plain name, the only symbol its library exports.
+#define HOB_TOOLKIT_ENTRY extern "C" __attribute__((visibility("default")))
+
+// The windows, run to the program's end; gives the exit status.
+inline constexpr const char* WindowsLibrary = "libhob-calculator-windows.so";
+inline constexpr const char* WindowsEntry = "hobRunWindows";
+using WindowsEntryType = int(int argc, char** argv);
+
+// The six sheets of a design as one PDF file, written whole or not at all; false with the
+// reason in `problem` when it could not be written.
+inline constexpr const char* ReportLibrary = "libhob-calculator-report.so";
+inline constexpr const char* ReportEntry = "hobWriteReport";
+using ReportEntryType = bool(const std::string& path, const CalculatedDesign& design,
+                             std::string& problem);

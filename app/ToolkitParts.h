@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+struct CalculatedDesign;
+
+// The program itself links no toolkit library: the command line's JSON, profiles, help,
+// version and refusals load no Qt library, no font and no plugin. The windows and the report
+// are shared libraries of their own (app/ToolkitEntries.h), loaded only when they are asked
+// for, from the folder the program's run path names.
+
+// Runs the windows to the program's end and gives the exit status; 1, with the reason on
+// standard error, when their library cannot be loaded.
+int runWindows(int argc, char** argv);
+
+// Writes the six sheets of `design` as one PDF file at `path`, whole or not at all; throws
+// std::runtime_error naming the path and the reason, or the library that could not be loaded.
+void writeReportFile(const std::string& path, const CalculatedDesign& design);
