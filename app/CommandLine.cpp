@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -8,7 +11,9 @@
 
 #include "app/DesignCalculation.h"
 #include "app/DesignFile.h"
+#include "app/OutputPlan.h"
 #include "app/ToolkitParts.h"
+#include "files/StandardOutput.h"
 #include "numbertext/Characters.h"
 #include "numbertext/NumberReading.h"
 #include "numbertext/NumberWriting.h"
@@ -147,12 +152,26 @@ ProfileRequest profileRequestOf(const Request& request) {
     return wanted;
 }
 
-void saveProfile(const design::HobDesign& record, profile::ProfileFormat format,
-                 const ProfileRequest& wanted, const std::string& path) {
-    const profile::SaveOutcome saved =
-        profile::SaveProfile(record, format, wanted.section, wanted.teethShown, path);
-    if (saved.status == profile::SaveOutcome::BadInput) refuse(saved.message);
-    if (saved.status == profile::SaveOutcome::WriteFailed) throw Stop{ExitFileError, saved.message};
+std::string profileText(const design::HobDesign& record, profile::ProfileFormat format,
+                        const ProfileRequest& wanted) {
+    profile::ProfileText text =
+        profile::ProfileFileText(record, format, wanted.section, wanted.teethShown);
+    if (!text.outcome.saved()) refuse(text.outcome.message);
+    return std::move(text.bytes);
+}
+
+// An output refused (status 2: a name) or not written (status 1: the file).
+void stopUnless(const files::WriteOutcome& outcome) {
+    if (outcome.status == files::WriteOutcome::BadName) refuse(outcome.message);
+    if (!outcome.written()) throw Stop{ExitFileError, outcome.message};
+}
+
+// Whatever went to standard output is out, or the run failed: a full disk or a closed
+// output is status 1, never a silent success.
+void flushOrStop(std::ostream& out) {
+    if (out.flush()) return;
+    const auto* descriptor = dynamic_cast<const files::DescriptorOutput*>(out.rdbuf());
+    throw Stop{ExitFileError, files::StandardOutputFailed(descriptor ? descriptor->error() : EIO)};
 }
 
 // A line of the help: the option at the left, what it does from column 20, on a line of
@@ -223,16 +242,21 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     const Request request = parse(arguments);
     if (request.help) {
         out << helpText();
+        flushOrStop(out);
         return ExitDone;
     }
     if (request.version) {
         out << "hob-calculator " HOB_VERSION "\n";
+        flushOrStop(out);
         return ExitDone;
     }
     if (!request.json && !request.report && !request.dxf && !request.csv) {
         refuse("нужен --json, --report, --dxf или --csv" + SeeHelp);
     }
     const ProfileRequest profileRequest = profileRequestOf(request);
+    OutputPlan outputs(
+        {{"--report", request.report}, {"--dxf", request.dxf}, {"--csv", request.csv}});
+    stopUnless(outputs.check());
 
     DesignOptions options;
     std::optional<Json> stored;
@@ -252,17 +276,26 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     // Built before the report: the record as the calculation left it.
     const std::string json = request.json ? designFileJson(d).dump(2) : "";
     if (request.report) {
+        std::string pdf;
         try {
-            writeReportFile(*request.report, d);
+            pdf = reportPdf(d);
         } catch (const std::runtime_error& error) {
             throw Stop{ExitFileError, error.what()};
         }
+        stopUnless(outputs.write("--report", pdf));
     }
     if (request.dxf)
-        saveProfile(d.record, profile::ProfileFormat::Dxf, profileRequest, *request.dxf);
+        stopUnless(outputs.write(
+            "--dxf", profileText(d.record, profile::ProfileFormat::Dxf, profileRequest)));
     if (request.csv)
-        saveProfile(d.record, profile::ProfileFormat::Csv, profileRequest, *request.csv);
-    if (request.json) out << json << '\n';
+        stopUnless(outputs.write(
+            "--csv", profileText(d.record, profile::ProfileFormat::Csv, profileRequest)));
+    // Printed before the files take their places: an output that fails leaves them as they were.
+    if (request.json) {
+        out << json << '\n';
+        flushOrStop(out);
+    }
+    stopUnless(outputs.commit());
     return ExitDone;
 }
 
@@ -289,5 +322,12 @@ bool isCommandLine(int argc, char**) {
 }
 
 int commandLineMain(int argc, char** argv) {
-    return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    // No file the run opens may take the number of a closed standard descriptor.
+    files::OccupyIfClosed(STDIN_FILENO);
+    const bool outputClosed = files::OccupyIfClosed(STDOUT_FILENO);
+    files::OccupyIfClosed(STDERR_FILENO);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    files::DescriptorOutput standardOutput(STDOUT_FILENO, outputClosed);
+    std::ostream out(&standardOutput);
+    return runCommandLine(arguments, out, std::cerr);
 }

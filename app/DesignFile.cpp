@@ -1,14 +1,7 @@
 #include "app/DesignFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-
-#include "numbertext/Characters.h"
+#include "app/JsonReading.h"
+#include "files/BoundedRead.h"
 
 namespace {
 
@@ -20,81 +13,16 @@ const char* const InputKey = "input";
     throw DesignFileFault{DesignFileFault::Refused, "файл " + path + ": " + message};
 }
 
-[[noreturn]] void unreadable(const std::string& path, const std::string& reason) {
-    throw DesignFileFault{DesignFileFault::Unreadable,
-                          "Не удается прочитать файл " + path + ": " + reason};
-}
-
-// At most `limit` bytes of the file; the system's reason when it cannot be read.
-std::string boundedRead(const std::string& path, std::size_t limit) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) unreadable(path, std::strerror(errno));
-    struct stat status {};
-    // A pipe or a device would be read for ever, or not at all.
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        unreadable(path, "это не обычный файл");
-    }
-    std::string bytes(limit, '\0');
-    std::size_t got = 0;
-    while (got < limit) {
-        const ssize_t n = ::read(fd, bytes.data() + got, limit - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            unreadable(path, std::strerror(error));
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(got);
-    return bytes;
-}
-
-// Line and column (counted in characters) of a byte position in a text.
-std::pair<std::size_t, std::size_t> lineAndColumn(const std::string& text, std::size_t position) {
-    const std::string_view before = std::string_view(text).substr(0, position);
-    const std::size_t lineStart = before.rfind('\n');
-    const std::size_t line = static_cast<std::size_t>(std::ranges::count(before, '\n')) + 1;
-    const std::string_view onLine =
-        lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
-    return {line, numtext::CharacterCount(onLine) + 1};
-}
-
-// nlohmann's message after its own "parse error at line L, column C: ".
-std::string parseReason(const std::string& what) {
-    const std::size_t column = what.find("column ");
-    const std::size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
-
-struct TooDeep {};
-
+// The design's JSON, the file's bytes as they are: the first fault refused with its place.
 Json parsed(const std::string& text, const std::string& path) {
-    const auto at = [&](std::size_t byte) {
-        // The position is that of the byte read last, counted from 1.
-        const auto [line, column] = lineAndColumn(text, byte == 0 ? 0 : byte - 1);
-        return "в строке " + std::to_string(line) + ", столбце " + std::to_string(column);
-    };
-    // The parser follows nesting by recursion: a deeper file is refused at its first
-    // level too many.
-    const Json::parser_callback_t watchDepth = [&](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start ||
-             event == Json::parse_event_t::array_start) &&
-            static_cast<std::size_t>(depth) >= MaxDesignFileDepth) {
-            throw TooDeep{};
-        }
-        return true;
-    };
     try {
-        return Json::parse(text, watchDepth);
-    } catch (const Json::parse_error& error) {
-        refuse(path, "ошибка JSON " + at(error.byte) + ": " + parseReason(error.what()));
-    } catch (const TooDeep&) {
-        refuse(path, "вложенность JSON глубже " + std::to_string(MaxDesignFileDepth) +
-                         " уровней: это не файл расчета");
+        return readBoundedJson(text, MaxDesignFileDepth);
+    } catch (const JsonFault& fault) {
+        if (fault.kind == JsonFault::TooDeep) {
+            refuse(path, "вложенность JSON глубже " + std::to_string(MaxDesignFileDepth) +
+                             " уровней: это не файл расчета");
+        }
+        refuse(path, "ошибка JSON " + placeInText(text, fault.byte) + ": " + fault.reason);
     }
 }
 
@@ -103,8 +31,8 @@ void checkFormat(const Json& json, const std::string& path) {
     if (!json.contains(FormatKey)) return;  // version 0, the earlier --json output
     const Json& format = json[FormatKey];
     if (!format.is_string() || format.get<std::string>() != DesignFormatName) {
-        refuse(path, "это не файл расчета червячной фрезы: \"format\" не \"" + DesignFormatName +
-                         "\"");
+        refuse(path,
+               "это не файл расчета червячной фрезы: \"format\" не \"" + DesignFormatName + "\"");
     }
     const Json& version = json.contains(VersionKey) ? json[VersionKey] : Json();
     if (!version.is_number_unsigned()) {
@@ -150,12 +78,14 @@ DesignFileContent parseDesignFile(const std::string& text, const std::string& pa
 }
 
 DesignFileContent readDesignFile(const std::string& path) {
-    const std::string bytes = boundedRead(path, MaxDesignFileBytes + 1);
-    if (bytes.size() > MaxDesignFileBytes) {
-        refuse(path, "больше " + std::to_string(MaxDesignFileBytes / 1024) +
-                         " КБ: это не файл расчета");
+    // A pipe or a device would be read for ever, or not at all: only a regular file is read.
+    const files::ReadOutcome read = files::ReadBoundedFile(path, MaxDesignFileBytes);
+    if (read.tooLarge) {
+        refuse(path,
+               "больше " + std::to_string(MaxDesignFileBytes >> 20) + " МиБ: это не файл расчета");
     }
-    return parseDesignFile(bytes, path);
+    if (!read.read) throw DesignFileFault{DesignFileFault::Unreadable, read.message};
+    return parseDesignFile(read.bytes, path);
 }
 
 std::optional<std::string> firstDifference(const Json& stored, const Json& computed) {

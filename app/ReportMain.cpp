@@ -1,9 +1,8 @@
-// The report's library: the six sheets of a design as one PDF file, loaded by the command
+// The report's library: the six sheets of a design as one PDF document, loaded by the command
 // line for --report. It needs fonts and painting, so a QGuiApplication, on the offscreen
 // platform whatever the environment's display.
 #include <QGuiApplication>
 #include <iostream>
-#include <stdexcept>
 #include <type_traits>
 
 #include "app/DesignCalculation.h"
@@ -32,18 +31,12 @@ void ensureApplication() {
 
 }  // namespace
 
-HOB_TOOLKIT_ENTRY bool hobWriteReport(const std::string& path, const CalculatedDesign& design,
-                                      std::string& problem) {
+HOB_TOOLKIT_ENTRY void hobReportPdf(const CalculatedDesign& design, std::string& pdf) {
     ensureApplication();
     print::PrintCursor cursor;
     design::HobDesign record = design.record;  // the type sheet names the type in it
-    try {
-        writeDesignReport(QString::fromStdString(path), cursor, record, design.roughness,
-                          design.tolerances);
-    } catch (const std::runtime_error& error) {
-        problem = error.what();
-        return false;
-    }
-    return true;
+    const QByteArray bytes =
+        designReportPdf(cursor, record, design.roughness, design.tolerances);
+    pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
-static_assert(std::is_same_v<decltype(hobWriteReport), ReportEntryType>);
+static_assert(std::is_same_v<decltype(hobReportPdf), ReportEntryType>);

@@ -16,9 +16,7 @@ inline constexpr const char* WindowsLibrary = "libhob-calculator-windows.so";
 inline constexpr const char* WindowsEntry = "hobRunWindows";
 using WindowsEntryType = int(int argc, char** argv);
 
-// The six sheets of a design as one PDF file, written whole or not at all; false with the
-// reason in `problem` when it could not be written.
+// The six sheets of a design as the bytes of one PDF document, in `pdf`.
 inline constexpr const char* ReportLibrary = "libhob-calculator-report.so";
-inline constexpr const char* ReportEntry = "hobWriteReport";
-using ReportEntryType = bool(const std::string& path, const CalculatedDesign& design,
-                             std::string& problem);
+inline constexpr const char* ReportEntry = "hobReportPdf";
+using ReportEntryType = void(const CalculatedDesign& design, std::string& pdf);

@@ -35,9 +35,8 @@ int runWindows(int argc, char** argv) {
     return windows(argc, argv);
 }
 
-void writeReportFile(const std::string& path, const CalculatedDesign& design) {
-    std::string problem;
-    if (!entryOf<ReportEntryType>(ReportLibrary, ReportEntry)(path, design, problem)) {
-        throw std::runtime_error(problem);
-    }
+std::string reportPdf(const CalculatedDesign& design) {
+    std::string pdf;
+    entryOf<ReportEntryType>(ReportLibrary, ReportEntry)(design, pdf);
+    return pdf;
 }

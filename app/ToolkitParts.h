@@ -13,6 +13,6 @@ struct CalculatedDesign;
 // standard error, when their library cannot be loaded.
 int runWindows(int argc, char** argv);
 
-// Writes the six sheets of `design` as one PDF file at `path`, whole or not at all; throws
-// std::runtime_error naming the path and the reason, or the library that could not be loaded.
-void writeReportFile(const std::string& path, const CalculatedDesign& design);
+// The six sheets of `design` as the bytes of one PDF document; throws std::runtime_error
+// naming the library when it cannot be loaded.
+std::string reportPdf(const CalculatedDesign& design);

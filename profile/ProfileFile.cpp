@@ -1,15 +1,13 @@
 #include "ProfileFile.h"
 
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "ProfileCsv.h"
 #include "ProfileDxf.h"
 #include "ProfileSections.h"
-#include "WholeFile.h"
 #include "design/Codes.h"
 #include "design/HobClass.h"
+#include "files/WholeFile.h"
 #include "numbertext/NumberWriting.h"
 
 namespace profile {
@@ -17,13 +15,6 @@ namespace {
 
 SaveOutcome BadInput(std::string message) {
     return {SaveOutcome::BadInput, std::move(message)};
-}
-
-bool WriteText(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    file.close();
-    return !file.fail();
 }
 
 std::string HandText(int hand) {
@@ -43,23 +34,28 @@ std::string ProfileNote(const design::HobDesign& d, design::ProfileSection secti
     return note;
 }
 
+ProfileText ProfileFileText(const design::HobDesign& design, ProfileFormat format,
+                            design::ProfileSection section, int teethShown) {
+    if (teethShown < MinTeethShown || teethShown > MaxTeethShown)
+        return {BadInput("Число зубьев профиля должно быть от " + std::to_string(MinTeethShown) +
+                         " до " + std::to_string(MaxTeethShown) + ", а не " +
+                         std::to_string(teethShown)),
+                {}};
+    const design::ProfileOutline outline = design::BuildProfileOutline(design, section, teethShown);
+    if (!outline.built()) return {BadInput(outline.problem), {}};
+    if (format == ProfileFormat::Dxf)
+        return {{}, ProfileDxf(outline, ProfileNote(design, section))};
+    return {{}, ProfileCsv(outline, section)};
+}
+
 SaveOutcome SaveProfile(const design::HobDesign& design, ProfileFormat format,
                         design::ProfileSection section, int teethShown, const std::string& path) {
-    if (teethShown < MinTeethShown || teethShown > MaxTeethShown)
-        return BadInput("Число зубьев профиля должно быть от " + std::to_string(MinTeethShown) +
-                        " до " + std::to_string(MaxTeethShown) + ", а не " +
-                        std::to_string(teethShown));
-    if (path.empty() || !std::filesystem::path(path).has_filename())
-        return BadInput("Не задано имя файла профиля: «" + path + "»");
-    const design::ProfileOutline outline = design::BuildProfileOutline(design, section, teethShown);
-    if (!outline.built()) return BadInput(outline.problem);
-
-    const std::string problem = WriteWholeFile(path, [&](const std::string& scratch) {
-        if (format == ProfileFormat::Dxf)
-            return WriteProfileDxf(scratch, outline, ProfileNote(design, section));
-        return WriteText(scratch, ProfileCsv(outline, section));
-    });
-    if (!problem.empty()) return {SaveOutcome::WriteFailed, problem};
+    const files::WriteOutcome named = files::CheckTarget(path);
+    if (named.status == files::WriteOutcome::BadName) return BadInput(named.message);
+    const ProfileText text = ProfileFileText(design, format, section, teethShown);
+    if (!text.outcome.saved()) return text.outcome;
+    const files::WriteOutcome written = files::WriteWholeFile(path, text.bytes);
+    if (!written.written()) return {SaveOutcome::WriteFailed, written.message};
     return {};
 }
 

@@ -18,11 +18,24 @@ struct SaveOutcome {
     bool saved() const { return status == Saved; }
 };
 
+// A profile file's text, or why there is none (bad input).
+struct ProfileText {
+    SaveOutcome outcome;
+    std::string bytes;
+};
+
+// The file of the outline of `teethShown` teeth (MinTeethShown to MaxTeethShown) of the
+// section of the record, as the profile calculation left it: a DXF drawing or a CSV point
+// table. Bad input (the number of teeth, a record whose profile cannot be drawn) comes back
+// as its message.
+ProfileText ProfileFileText(const design::HobDesign& design, ProfileFormat format,
+                            design::ProfileSection section, int teethShown);
+
 // Saves the outline of `teethShown` teeth (MinTeethShown to MaxTeethShown) of the section
 // of the record, as the profile calculation left it, to `path` as a DXF drawing or a CSV
-// point table. The file is written whole or not at all; what was at `path` stays when the
-// save fails. Bad input (the number of teeth, an empty file name, a record whose profile
-// cannot be drawn) and a failed write come back as a message and their status.
+// point table, through the program's one file writer: whole or not at all, what was at
+// `path` as it was when the save fails. Bad input (as above, an empty file name) and a
+// failed write come back as a message and their status.
 SaveOutcome SaveProfile(const design::HobDesign& design, ProfileFormat format,
                         design::ProfileSection section, int teethShown, const std::string& path);
 

@@ -8,6 +8,7 @@ import sys
 # From the bottom up; a folder may include its own headers and those of lower ranks.
 RANKS = {
     "numbertext": 0,
+    "files": 0,
     "design": 1,
     "profile": 2,
     "jpeg": 2,

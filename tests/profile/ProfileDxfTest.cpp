@@ -3,15 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include "support/ProfiledDesign.h"
 #include "DxfReadBack.h"
 #include "ScratchFolder.h"
+#include "profile/DxfDrawing.h"
 #include "profile/ProfileDxf.h"
 #include "profile/ProfileFile.h"
+#include "support/ProfiledDesign.h"
 
 using design::HobDesign;
 using design::OutlinePiece;
@@ -49,7 +52,7 @@ TEST(ProfileDxf, ReadsBackAsTheOutline) {
             const design::ProfileOutline outline = design::BuildProfileOutline(d, section, 3);
             ScratchFolder folder;
             const std::string path = folder.file("profile.dxf");
-            ASSERT_TRUE(profile::WriteProfileDxf(path, outline, "Фреза m 1 мм"));
+            std::ofstream(path, std::ios::binary) << profile::ProfileDxf(outline, "Фреза m 1 мм");
 
             DxfReadBack read;
             ASSERT_TRUE(ReadDxf(path, read));
@@ -100,12 +103,28 @@ TEST(ProfileDxf, ReadsBackAsTheOutline) {
     }
 }
 
-// A file that cannot be made is reported, not passed over.
-TEST(ProfileDxf, ReportsAFileItCannotMake) {
-    const HobDesign d = Designed({1, 1, 17, 1, 10, Ground, RightHand});
-    EXPECT_FALSE(profile::WriteProfileDxf("/nonexistent-folder/profile.dxf",
-                                          design::BuildProfileOutline(d, ProfileSection::Normal, 3),
-                                          "x"));
+// The drawing is built in memory, to leave in one write, byte for byte as dxflib's own
+// file writer writes it.
+TEST(ProfileDxf, IsWhatDxflibWritesToAFile) {
+    const HobInput designs[] = {{1, 1, 17, 1, 10, Ground, RightHand},
+                                {3, 25, 150, 0.8, 12, Ground, LeftHand}};
+    for (const HobInput& input : designs) {
+        for (ProfileSection section : {ProfileSection::Normal, ProfileSection::Axial}) {
+            SCOPED_TRACE(testing::Message() << "module " << input.module << ", " << section);
+            const design::ProfileOutline outline =
+                design::BuildProfileOutline(Designed(input), section, 5);
+            ScratchFolder folder;
+            const std::string path = folder.file("dxflib.dxf");
+            DL_Dxf dxf;
+            {
+                const std::unique_ptr<DL_WriterA> dw(dxf.out(path.c_str(), DL_Codes::AC1015));
+                ASSERT_TRUE(dw);
+                profile::DrawProfileDxf(dxf, *dw, outline, "Фреза m 1 мм, правая");
+                dw->close();
+            }
+            EXPECT_EQ(profile::ProfileDxf(outline, "Фреза m 1 мм, правая"), ReadWholeFile(path));
+        }
+    }
 }
 
 // The note says the module, the class, the hand and the section.
