@@ -13,6 +13,7 @@
 #include "window/FontConfigurationLoad.h"
 #include "window/MessageBoxes.h"
 #include "window/Program.h"
+#include "window/ProgramIcon.h"
 #include "window/X11Colormaps.h"
 
 HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv) {
@@ -21,6 +22,7 @@ HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv) {
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(print::ProgramTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
+    QGuiApplication::setWindowIcon(programIcon());
     useDefaultColormapOnX11(application);
 
     Program program;

@@ -7,7 +7,6 @@
 #include <numbers>
 
 #include "DxfDrawing.h"
-#include "numbertext/Characters.h"
 
 namespace profile {
 namespace {
@@ -177,10 +176,6 @@ void DrawProfileDxf(DL_Dxf& dxf, DL_WriterA& dw, const design::ProfileOutline& o
     const Extent height = HeightOf(outline);
     const double toothRow = height.top - height.bottom;
     const double overhang = toothRow / 8;
-    // Small beside the teeth, and no wider than the outline (a letter is about 0.7 high).
-    const double letters = static_cast<double>(numtext::CharacterCount(note));
-    const double textHeight =
-        std::min(toothRow / 12, (outline.right - outline.left) / (0.7 * letters));
 
     dxf.writeHeader(dw);
     dw.dxfString(9, "$DWGCODEPAGE");
@@ -197,8 +192,11 @@ void DrawProfileDxf(DL_Dxf& dxf, DL_WriterA& dw, const design::ProfileOutline& o
     WriteOutline(dxf, dw, outline);
     dxf.writeLine(dw, DL_LineData(outline.left - overhang, 0, 0, outline.right + overhang, 0, 0),
                   DL_Attributes(PitchLayer, 256, -1, "BYLAYER", 1.0));
+    // The note is lettered as on a drawing sheet, whatever the size of the teeth; its baseline
+    // lies two letter heights under the outline's lowest point, so a line's height of paper
+    // stands between the two.
     dxf.writeText(dw,
-                  DL_TextData(outline.left, height.bottom - 2 * textHeight, 0, 0, 0, 0, textHeight,
+                  DL_TextData(outline.left, height.bottom - 2 * NoteHeight, 0, 0, 0, 0, NoteHeight,
                               1.0, 0, 0, 0, InCodePage1251(note), "Standard", 0.0),
                   DL_Attributes(NotesLayer, 256, -1, "BYLAYER", 1.0));
     dw.sectionEnd();

@@ -1,9 +1,11 @@
 #include "window/ProgramWindow.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 #include "window/ActivationStack.h"
+#include "window/ButtonKeys.h"
 #include "window/DesktopCentre.h"
 #include "window/Fonts.h"
 
@@ -16,6 +18,7 @@ ProgramWindow::ProgramWindow(ActivationStack& stack, const QString& caption, QSi
     setWindowTitle(caption);
     setFont(pixelFont(WindowFace, 11));
     setFixedSize(clientSize);
+    showFocusMarkWhenShown(*this);
 }
 
 ProgramWindow::~ProgramWindow() {
@@ -35,6 +38,10 @@ bool ProgramWindow::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate) stack_.windowSystemActivated(*this);
     return handled;
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent* event) {
+    if (!pressFocusedButton(*this, *event)) QDialog::keyPressEvent(event);
 }
 
 void ProgramWindow::showEvent(QShowEvent* event) {

@@ -12,7 +12,8 @@ inline const QString CalculatorCaption = QStringLiteral("Расчет зубор
 
 // A window of the program: a fixed-size dialog in the windows' default font (MS Sans
 // Serif, 11 pixels), centred when shown, hidden (never
-// destroyed) when closed by program, by its close box or by Escape. Its activation
+// destroyed) when closed by program, by its close box or by Escape. Enter presses the
+// focused button, and the focus mark shows from the first showing. Its activation
 // work (formActivate) is run by the ActivationStack whenever the window becomes the
 // program's active window. A window shown modally with exec() stays outside the
 // order: neither its showing nor its closing runs any activation work.
@@ -34,6 +35,7 @@ class ProgramWindow : public QDialog {
     virtual void formActivate() {}
 
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Every way of closing a dialog ends here: closeWindow, the close box, Escape,
     // accept() and reject().

@@ -62,6 +62,10 @@ start_program "$program" "$out/program.log"
 main=$(new_active_window) || true
 require "the main menu is the active window" window_is "$main" "$menu_caption" 406x316
 screenshot main-menu
+# The window manager gets the hob icon at each size Qt hands to X11 (16 to 128 pixels).
+icon_sizes=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+check "the main menu carries the hob icon from 16 to 128 pixels: $icon_sizes" \
+  test "$icon_sizes" = "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) "
 
 # --- input data: the five values typed and chosen, printed, then accepted --------------
 click_box "$main" 54 115 300 25 # B1

@@ -103,6 +103,38 @@ TEST(ProfileDxf, ReadsBackAsTheOutline) {
     }
 }
 
+// The note is lettered 2.5 mm high (ISO 3098 type B) for one tooth of the smallest module as
+// for twenty of the largest, its letters wholly below the outline's lowest point: the top of
+// its capitals (one height over the baseline) a height clear of the outline.
+TEST(ProfileDxf, TheNoteHasTheDraftingHeightClearOfTheOutline) {
+    struct Case {
+        double module;
+        int teeth;
+    };
+    for (const Case c : {Case{1, 1}, Case{1, 3}, Case{2.5, 5}, Case{25, 20}}) {
+        SCOPED_TRACE(testing::Message() << "module " << c.module << ", " << c.teeth << " teeth");
+        const HobDesign d = Designed({1, c.module, 17, 1, 10, Ground, RightHand});
+        const design::ProfileOutline outline =
+            design::BuildProfileOutline(d, ProfileSection::Normal, c.teeth);
+        double lowest = INFINITY;
+        for (const OutlinePiece& piece : outline.pieces) {
+            lowest = std::min({lowest, piece.start.y, piece.end.y});
+            if (piece.kind == OutlinePiece::Arc) lowest = std::min(lowest, piece.centre.y - piece.radius);
+        }
+        ScratchFolder folder;
+        const std::string path = folder.file("profile.dxf");
+        std::ofstream(path, std::ios::binary)
+            << profile::ProfileDxf(outline, profile::ProfileNote(d, ProfileSection::Normal));
+        DxfReadBack read;
+        ASSERT_TRUE(ReadDxf(path, read));
+        const ReadEntity& note = read.entities.back();
+        ASSERT_EQ(note.type, "TEXT");
+        EXPECT_DOUBLE_EQ(note.textHeight, 2.5);
+        EXPECT_LE(note.textY + note.textHeight, lowest - 2.5 + 1e-9);
+        EXPECT_DOUBLE_EQ(note.textX, outline.left);
+    }
+}
+
 // The drawing is built in memory, to leave in one write, byte for byte as dxflib's own
 // file writer writes it.
 TEST(ProfileDxf, IsWhatDxflibWritesToAFile) {

@@ -14,6 +14,7 @@
 #include "window/Controls.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
+#include "window/Refusals.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ const QStringList Modules = listOf(design::ModuleTexts);
 const QStringList Materials = listOf(design::MaterialTexts);
 const QStringList HeightFactors = listOf(design::HeightFactorTexts);
 const QString DefaultMaterial = qt(design::InitialInputTexts.WheelMaterial);
+// A decimal comma typed by habit is refused in the module field, which takes the point.
+const QString ModulePointHint = QStringLiteral("Модуль вводится с точкой: 2.5");
 
 const QFont& captionFont() {
     static const QFont font = pixelFont(WindowFace, 16, true);
@@ -102,8 +105,6 @@ void TForm2::createLayout() {
         addButton(this, "Button3", QRect(163, 349, 110, 25), QStringLiteral("Печать"), font());
     auto* button1 =
         addButton(this, "Button1", QRect(294, 349, 110, 25), QStringLiteral("Отмена"), font());
-    // Enter on a focused button presses it.
-    for (QPushButton* button : {button2, button3, button1}) button->setAutoDefault(true);
 
     connect(BoxMk, &QComboBox::editTextChanged, this, [this] { BoxMkChange(); });
     connectHandler(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -163,7 +164,10 @@ bool TForm2::FixedFieldKeyPress(char32_t key) {
 }
 
 bool TForm2::BoxMkKeyPress(char32_t key) {
-    return letsThrough(design::ModuleFieldKey(utf8(BoxMk->currentText()), key, program_.design));
+    const bool through =
+        letsThrough(design::ModuleFieldKey(utf8(BoxMk->currentText()), key, program_.design));
+    if (!through && key == U',') showFieldHint(*BoxMk, ModulePointHint);
+    return through;
 }
 
 bool TForm2::EdZkKeyPress(char32_t key) {

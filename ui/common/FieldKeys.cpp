@@ -18,6 +18,7 @@
 
 #include "design/InputRules.h"
 #include "window/Handlers.h"
+#include "window/Refusals.h"
 
 namespace {
 
@@ -100,7 +101,10 @@ class FieldKeyFilter : public QObject {
         }
         const std::optional<char32_t> character = typedCharacter(key);
         if (!character) return false;
-        return !passes(*character);
+        bool reported = false;
+        if (passes(*character, &reported)) return false;
+        if (isRefusal(*character, reported)) signalRefusal();
+        return true;
     }
 
     // Whether the rule lets a typed character through; false also when it raised an
@@ -112,16 +116,28 @@ class FieldKeyFilter : public QObject {
         return ranToItsEnd && through;
     }
 
+    // A character held back silently: not Enter, which a field takes for its own meaning,
+    // and not one whose error the error box has shown.
+    static bool isRefusal(char32_t character, bool reported) {
+        return character != design::EnterKey && !reported;
+    }
+
     // A text put into the field is typed into it character by character, each offered
     // to the rule with the field as the characters before it left it; an error stops the
-    // rest, as it would stop the user.
+    // rest, as it would stop the user. Refused characters give one signal for the text.
     void typeIn(QLineEdit& edit, const QString& text) {
+        bool refused = false;
         for (const char32_t character : text.toUcs4()) {
             if (!isTypedText(character)) continue;
             bool reported = false;
-            if (passes(character, &reported)) edit.insert(QString::fromUcs4(&character, 1));
+            if (passes(character, &reported)) {
+                edit.insert(QString::fromUcs4(&character, 1));
+            } else {
+                refused = refused || isRefusal(character, reported);
+            }
             if (reported) return;
         }
+        if (refused) signalRefusal();
     }
 
     // The standard menu, its Paste typing the clipboard in, and its Cut and Delete
@@ -141,14 +157,21 @@ class FieldKeyFilter : public QObject {
         reroute("edit-paste", QLineEdit::tr("&Paste"), [this, field] {
             typeIn(*field, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
         });
-        reroute("edit-cut", QLineEdit::tr("Cu&t"), [this, field] {
-            if (passes(design::BackspaceKey)) field->cut();
-        });
-        reroute("edit-delete", QLineEdit::tr("Delete"), [this, field] {
-            if (passes(design::BackspaceKey)) field->del();
-        });
+        reroute("edit-cut", QLineEdit::tr("Cu&t"), [this, field] { removeBy(&QLineEdit::cut, *field); });
+        reroute("edit-delete", QLineEdit::tr("Delete"),
+                [this, field] { removeBy(&QLineEdit::del, *field); });
         menu->popup(event.globalPos());
         return true;
+    }
+
+    // Removes the selection where the rule lets Backspace remove.
+    void removeBy(void (QLineEdit::*remove)(), QLineEdit& edit) {
+        bool reported = false;
+        if (passes(design::BackspaceKey, &reported)) {
+            (edit.*remove)();
+        } else if (isRefusal(design::BackspaceKey, reported)) {
+            signalRefusal();
+        }
     }
 
     bool drop(QLineEdit& edit, QDropEvent& event) {
