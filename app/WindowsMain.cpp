@@ -15,6 +15,7 @@
 #include "window/Program.h"
 #include "window/ProgramIcon.h"
 #include "window/X11Colormaps.h"
+#include "window/X11LostWindows.h"
 
 HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv) {
     FontConfigurationLoad fontConfiguration;
@@ -24,6 +25,7 @@ HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
     QGuiApplication::setWindowIcon(programIcon());
     useDefaultColormapOnX11(application);
+    closeWindowsLostOnX11(application);
 
     Program program;
     program.printer = std::make_unique<print::PrinterCanvas>();

@@ -34,6 +34,12 @@ void ProgramWindow::closeWindow() {
     done(QDialog::Rejected);
 }
 
+void ProgramWindow::closeLostWindow() {
+    close();
+    // The widget would go on drawing into the window that is gone.
+    destroy();
+}
+
 bool ProgramWindow::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate) stack_.windowSystemActivated(*this);

@@ -29,6 +29,9 @@ class ProgramWindow : public QDialog {
     void showWindow();
     // Hides the window; the most recently active window still shown becomes active.
     void closeWindow();
+    // Its native window destroyed by the window system: closed as by its close box, and
+    // given a new native window at its next showing (window/LostWindows.h).
+    void closeLostWindow();
 
   protected:
     // The window's activation work; nothing by default.

@@ -1,6 +1,8 @@
 // The command line, run as the program itself with no display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -519,12 +521,37 @@ TEST_F(CommandLineFiles, ReportHasTheSixSheetsOnePageEach) {
                               "нормальном", "Шероховатость", "ГОСТ"};
     for (int page = 1; page <= 6; ++page) {
         const QStringList words = pdfWords(report, page);
-        EXPECT_EQ(words.join(QString()), pageWords(sheets.pages()[page - 1]).join(QString()))
+        EXPECT_EQ(words.join(QString()), pageReading(sheets.pages()[page - 1]))
             << "page " << page;
         EXPECT_TRUE(words.contains(QString::fromUtf8(headings[page - 1]))) << "page " << page;
     }
     EXPECT_TRUE(pdfWords(report, 2).contains(QStringLiteral("Левозаходная")));
     EXPECT_TRUE(pdfWords(report, 2).contains(QStringLiteral("(2)")));
+}
+
+// A row whose symbol begins with a Greek letter copies out of the report as one line with
+// the letter in its place, as a reader sees it on the page.
+TEST_F(CommandLineFiles, AGreekLettersRowCopiesOutWithItsLetter) {
+    if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
+    const QString report = dir.filePath("hob.pdf");
+    ASSERT_EQ(runProgram(QStringList({"--report", report}) + Precision).status, 0);
+    struct Row {
+        int page;
+        const char* begins;
+    };
+    for (const Row& row : {Row{3, "5. Угол подъема витков фрезы γmo "},
+                           Row{4, "5. Радиус закругления головки ρao, мм "},
+                           Row{4, "6. Радиус закругления ножки ρfo, мм "},
+                           Row{4, "2. Угол профиля зуба (прав) αxRo "},
+                           Row{4, "3. Угол профиля зуба (лев) αxLo "}}) {
+        SCOPED_TRACE(row.begins);
+        const QStringList lines = pdfLines(report, row.page);
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.startsWith(QString::fromUtf8(row.begins));
+        });
+        EXPECT_NE(found, lines.end()) << lines.join('\n').toStdString();
+        for (const QString& line : lines) EXPECT_NE(line.trimmed().size(), 1) << line.toStdString();
+    }
 }
 
 // The core of the command line answers in the test's own process as in the program's.

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <algorithm>
 #include <optional>
 
 #include "design/InputRules.h"
@@ -124,11 +125,17 @@ class FieldKeyFilter : public QObject {
 
     // A text put into the field is typed into it character by character, each offered
     // to the rule with the field as the characters before it left it; an error stops the
-    // rest, as it would stop the user. Refused characters give one signal for the text.
+    // rest, as it would stop the user. What goes beyond the room the field has left is
+    // cut off first: it could never get in, and a long text offered a character at a time
+    // would hold the window for as long as it takes. Refused characters, the cut ones
+    // among them, give one signal for the text.
     void typeIn(QLineEdit& edit, const QString& text) {
-        bool refused = false;
-        for (const char32_t character : text.toUcs4()) {
-            if (!isTypedText(character)) continue;
+        QList<uint> characters = text.toUcs4();
+        characters.removeIf([](uint character) { return !isTypedText(character); });
+        const qsizetype room = edit.maxLength() - edit.text().size() + edit.selectedText().size();
+        bool refused = room < characters.size();
+        characters.resize(std::clamp<qsizetype>(room, 0, characters.size()));
+        for (const char32_t character : characters) {
             bool reported = false;
             if (passes(character, &reported)) {
                 edit.insert(QString::fromUcs4(&character, 1));
@@ -218,4 +225,5 @@ void watchFieldKeys(QWidget* field, const FieldKeyHandlers& handlers) {
     if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr && combo->lineEdit()) {
         combo->lineEdit()->installEventFilter(new FieldKeyFilter(combo->lineEdit(), handlers));
     }
+    if (QLineEdit* edit = textFieldOf(field)) edit->setMaxLength(FieldCapacity);
 }
