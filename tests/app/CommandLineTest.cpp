@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/CommandLine.h"
 #include "ProgramRun.h"
+#include "app/CommandLine.h"
 #include "print/PdfFile.h"
 #include "profile/ProfileFile.h"
 #include "sheets/DesignReport.h"
@@ -135,7 +135,7 @@ TEST(CommandLine, JsonHoldsTheCoresResultsFieldByField) {
         // Numbers read back to the very doubles of the core.
         EXPECT_EQ(json[name], value) << name;
     }
-    keys.insert(keys.end(), {"Roughness", "Tolerances"});
+    keys.insert(keys.end(), {"Roughness", "Tolerances", "Wheel"});
     EXPECT_EQ(keysOf(json), keys);
     EXPECT_EQ(json["Module"].get<double>(), 1.125);
     EXPECT_EQ(json["Da0"].get<double>(), c.record.Da0);
@@ -353,7 +353,9 @@ TEST_F(CommandLineFiles, EachRefusalSaysWhyWithItsStatusAndWritesNothing) {
 TEST(CommandLine, NeedsAnOutput) {
     const ProgramRun run = runProgram({"--degree", "8"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "нужен --json, --report, --dxf или --csv (см. hob-calculator --help)\n");
+    EXPECT_EQ(run.err,
+              "нужен --json, --report, --dxf, --csv, --wheel-dxf или --wheel-csv (см. "
+              "hob-calculator --help)\n");
 }
 
 // The profile files hold what the profile export writes for the design the windows compute.
@@ -480,6 +482,7 @@ TEST_F(CommandLineFiles, LoadsTheToolkitForTheReportAlone) {
         {"--json", "--design", design},
         {"--dxf", dir.filePath("p.dxf"), "--design", design},
         {"--csv", dir.filePath("p.csv"), "--section", "axial"},
+        {"--wheel-dxf", dir.filePath("w.dxf"), "--design", design},
         {"--help"},
         {"--version"},
         {"--module", "1.125"},
