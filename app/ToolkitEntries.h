@@ -11,10 +11,11 @@ struct CalculatedDesign;
 // Defines an entry point: found by its plain name, the only symbol its library exports.
 #define HOB_TOOLKIT_ENTRY extern "C" __attribute__((visibility("default")))
 
-// The windows, run to the program's end; gives the exit status.
+// The windows, run to the program's end, with the design file they open first (or null);
+// gives the exit status.
 inline constexpr const char* WindowsLibrary = "libhob-calculator-windows.so";
 inline constexpr const char* WindowsEntry = "hobRunWindows";
-using WindowsEntryType = int(int argc, char** argv);
+using WindowsEntryType = int(int argc, char** argv, const char* designFile);
 
 // The six sheets of a design as the bytes of one PDF document, in `pdf`.
 inline constexpr const char* ReportLibrary = "libhob-calculator-report.so";

@@ -17,7 +17,7 @@
 #include "window/X11Colormaps.h"
 #include "window/X11LostWindows.h"
 
-HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv) {
+HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv, const char* designFile) {
     FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
@@ -47,6 +47,8 @@ HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv) {
     }
     // Closed before the program's own loop ran, the menu has nobody left to end it.
     if (ended) return 0;
+    // As the user would open it; a file refused says why, over an empty design.
+    if (designFile != nullptr) windows->document.open(QString::fromLocal8Bit(designFile));
     return application.exec();
 }
 static_assert(std::is_same_v<decltype(hobRunWindows), WindowsEntryType>);

@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
     if (isCommandLine(argc, argv)) return commandLineMain(argc, argv);
-    return runWindows(argc, argv);
+    return runWindows(argc, argv, designFileArgument(argc, argv));
 }

@@ -539,3 +539,51 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// One argument that is no option is a design file for the windows; anything else is the
+// command line.
+TEST(CommandLineCore, OneFileArgumentOpensTheWindows) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool commandLine;
+    };
+    const Case cases[] = {{{}, false},
+                          {{"hob.hob.json"}, false},
+                          {{"--json"}, true},
+                          {{"-"}, true},
+                          {{""}, true},
+                          {{"a.json", "b.json"}, true},
+                          {{"--design", "a.json"}, true}};
+    for (const Case& c : cases) {
+        std::vector<std::string> owned = {"hob-calculator"};
+        owned.insert(owned.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& a : owned) argv.push_back(a.data());
+        const int argc = static_cast<int>(argv.size());
+        EXPECT_EQ(isCommandLine(argc, argv.data()), c.commandLine) << argc;
+        EXPECT_EQ(designFileArgument(argc, argv.data()) != nullptr,
+                  argc == 2 && !c.commandLine);
+    }
+}
+
+// A design file read back with stored results that the calculation does not confirm: the
+// design of its options, and a warning that names the first differing field.
+TEST_F(CommandLineFiles, StoredResultsThatDifferAreNamedOnStandardError) {
+    const ProgramRun first = runProgram(QStringList({"--json"}) + Precision);
+    ASSERT_EQ(first.status, 0);
+    Json spoiled = Json::parse(first.out.toStdString());
+    spoiled["Hk"] = 0;
+    const QString kept = write("spoiled.json", QByteArray::fromStdString(spoiled.dump(2)));
+    const ProgramRun again = runProgram({"--json", "--design", kept});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(again.err, "предупреждение: файл " + kept +
+                             ": сохраненное значение Hk не совпадает с расчетом по исходным "
+                             "данным; результаты рассчитаны заново\n");
+    // With options of its own the design is another one: nothing to compare.
+    EXPECT_EQ(runProgram({"--json", "--design", kept, "--teeth", "41"}).err, QString());
+}
+
+}  // namespace
