@@ -359,8 +359,12 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     }
 }
 
-bool isCommandLine(int argc, char**) {
-    return argc > 1;
+bool isCommandLine(int argc, char** argv) {
+    return argc > 1 && designFileArgument(argc, argv) == nullptr;
+}
+
+const char* designFileArgument(int argc, char** argv) {
+    return argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0' ? argv[1] : nullptr;
 }
 
 // Qt's notes about the platform (no runtime folder, say) are no output of the command;

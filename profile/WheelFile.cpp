@@ -39,9 +39,13 @@ ProfileText WheelFileText(const design::HobDesign& design, const generation::Whe
     if (!wheel.made()) return {{SaveOutcome::BadInput, wheel.problem}, {}};
     const generation::Wheel w = generation::WheelOf(design);
     const design::ProfileOutline outline = generation::WheelSpacesOutline(w, wheel, spaces);
-    if (format == ProfileFormat::Dxf)
-        return {{}, WheelDxf(outline, w.reference(), WheelNote(design))};
-    return {{}, PointTableCsv(outline, WheelSectionName)};
+    switch (format) {
+        case ProfileFormat::Dxf:
+            return {{}, WheelDxf(outline, w.reference(), WheelNote(design))};
+        case ProfileFormat::Csv:
+            return {{}, PointTableCsv(outline, WheelSectionName)};
+    }
+    return {{SaveOutcome::BadInput, "Неизвестный формат профиля"}, {}};
 }
 
 }  // namespace profile
