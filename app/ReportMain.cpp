@@ -1,4 +1,4 @@
-// The report's library: the six sheets of a design as one PDF document, loaded by the command
+// The report's library: the sheets of a design and its wheel as one PDF document, loaded by the command
 // line for --report. It needs fonts and painting, so a QGuiApplication, on the offscreen
 // platform whatever the environment's display.
 #include <QGuiApplication>
@@ -31,12 +31,13 @@ void ensureApplication() {
 
 }  // namespace
 
-HOB_TOOLKIT_ENTRY void hobReportPdf(const CalculatedDesign& design, std::string& pdf) {
+HOB_TOOLKIT_ENTRY void hobReportPdf(const CalculatedDesign& design, const GeneratedWheels& wheels,
+                                    std::string& pdf) {
     ensureApplication();
     print::PrintCursor cursor;
     design::HobDesign record = design.record;  // the type sheet names the type in it
     const QByteArray bytes =
-        designReportPdf(cursor, record, design.roughness, design.tolerances);
+        designReportPdf(cursor, record, design.roughness, design.tolerances, wheels);
     pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 static_assert(std::is_same_v<decltype(hobReportPdf), ReportEntryType>);

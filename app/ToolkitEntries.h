@@ -3,6 +3,7 @@
 #include <string>
 
 struct CalculatedDesign;
+struct GeneratedWheels;
 
 // The parts of the program that need the toolkit, each a shared library of its own with one
 // entry point: the library's file name, the entry's name and its type. The program looks the
@@ -17,7 +18,8 @@ inline constexpr const char* WindowsLibrary = "libhob-calculator-windows.so";
 inline constexpr const char* WindowsEntry = "hobRunWindows";
 using WindowsEntryType = int(int argc, char** argv, const char* designFile);
 
-// The six sheets of a design as the bytes of one PDF document, in `pdf`.
+// The sheets of a design and its wheel as the bytes of one PDF document, in `pdf`.
 inline constexpr const char* ReportLibrary = "libhob-calculator-report.so";
 inline constexpr const char* ReportEntry = "hobReportPdf";
-using ReportEntryType = void(const CalculatedDesign& design, std::string& pdf);
+using ReportEntryType = void(const CalculatedDesign& design, const GeneratedWheels& wheels,
+                             std::string& pdf);

@@ -35,8 +35,8 @@ int runWindows(int argc, char** argv, const char* designFile) {
     return windows(argc, argv, designFile);
 }
 
-std::string reportPdf(const CalculatedDesign& design) {
+std::string reportPdf(const CalculatedDesign& design, const GeneratedWheels& wheels) {
     std::string pdf;
-    entryOf<ReportEntryType>(ReportLibrary, ReportEntry)(design, pdf);
+    entryOf<ReportEntryType>(ReportLibrary, ReportEntry)(design, wheels, pdf);
     return pdf;
 }

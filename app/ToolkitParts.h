@@ -3,6 +3,7 @@
 #include <string>
 
 struct CalculatedDesign;
+struct GeneratedWheels;
 
 // The program itself links no toolkit library: the command line's JSON, profiles, help,
 // version and refusals load no Qt library, no font and no plugin. The windows and the report
@@ -14,6 +15,6 @@ struct CalculatedDesign;
 // standard error, when their library cannot be loaded.
 int runWindows(int argc, char** argv, const char* designFile);
 
-// The six sheets of `design` as the bytes of one PDF document; throws std::runtime_error
-// naming the library when it cannot be loaded.
-std::string reportPdf(const CalculatedDesign& design);
+// The sheets of `design` and its wheel as the bytes of one PDF document; throws
+// std::runtime_error naming the library when it cannot be loaded.
+std::string reportPdf(const CalculatedDesign& design, const GeneratedWheels& wheels);

@@ -461,25 +461,26 @@ TEST_F(CommandLineFiles, LoadsTheToolkitForTheReportAlone) {
 }
 
 // Each page of the report holds, in order, the texts its sheet draws.
-TEST_F(CommandLineFiles, ReportHasTheSixSheetsOnePageEach) {
+TEST_F(CommandLineFiles, ReportHasTheSevenSheetsOnePageEach) {
     if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
     const QString report = dir.filePath("hob.pdf");
     const ProgramRun run = runProgram(QStringList({"--report", report}) + Precision);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(files(), QStringList{"hob.pdf"});
-    EXPECT_EQ(pdfInfo(report, "Pages"), "6");
+    EXPECT_EQ(pdfInfo(report, "Pages"), "7");
     EXPECT_TRUE(pdfInfo(report, "Page size").contains("A4"));
     EXPECT_EQ(pdfInfo(report, "Title"), QStringLiteral("Расчет червячной фрезы"));
 
     Computed c = computeAsTheWindows({"8", "1.125", "40", "Сталь 45", "0,8"}, 2, 11, +1, 15);
     print::PageCollector sheets;
     print::PrintCursor cursor;
-    printDesignReport(sheets, cursor, c.record, c.roughness, c.tolerances);
-    ASSERT_EQ(sheets.pages().size(), 6u);
-    const char* headings[] = {"Исходные",   "Расчет",        "Основные",
-                              "нормальном", "Шероховатость", "ГОСТ"};
-    for (int page = 1; page <= 6; ++page) {
+    printDesignReport(sheets, cursor, c.record, c.roughness, c.tolerances,
+                      generateWheels(c.record));
+    ASSERT_EQ(sheets.pages().size(), 7u);
+    const char* headings[] = {"Исходные",      "Расчет", "Основные", "нормальном",
+                              "Шероховатость", "ГОСТ",   "Нарезаемое"};
+    for (int page = 1; page <= 7; ++page) {
         const QStringList words = pdfWords(report, page);
         EXPECT_EQ(words.join(QString()), pageReading(sheets.pages()[page - 1]))
             << "page " << page;
