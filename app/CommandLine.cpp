@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <QFile>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
@@ -16,15 +14,16 @@
 #include "app/DesignFile.h"
 #include "app/DesignSeries.h"
 #include "app/OutputPlan.h"
+#include "app/ToolkitParts.h"
 #include "app/WheelJson.h"
 #include "files/StandardOutput.h"
+#include "generation/GeneratedWheels.h"
 #include "numbertext/Characters.h"
 #include "numbertext/NumberReading.h"
 #include "numbertext/NumberWriting.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSections.h"
 #include "profile/WheelFile.h"
-#include "sheets/DesignReport.h"
 
 namespace {
 
@@ -188,13 +187,6 @@ std::string profileText(const design::HobDesign& record, profile::ProfileFormat 
         profile::ProfileFileText(record, format, wanted.section, wanted.teethShown));
 }
 
-// The wheel the hob cuts by one model; a wheel that cannot be generated stops the run.
-generation::WheelResult generatedWheel(const design::HobDesign& record, generation::Model model) {
-    generation::WheelResult wheel = generation::GenerateWheel(record, model);
-    if (!wheel.made()) refuse(wheel.problem);
-    return wheel;
-}
-
 // An output refused (status 2: a name) or not written (status 1: the file).
 void stopUnless(const files::WriteOutcome& outcome) {
     if (outcome.status == files::WriteOutcome::BadName) refuse(outcome.message);
@@ -232,7 +224,7 @@ std::string helpText() {
            "  hob-calculator                          окно программы\n"
            "  hob-calculator --json [параметры]       расчет в JSON на стандартный вывод\n"
            "  hob-calculator --report ФАЙЛ.pdf [параметры]\n"
-           "                                          шесть листов расчета в одном PDF\n"
+           "                                          семь листов расчета в одном PDF\n"
            "  hob-calculator --dxf ФАЙЛ.dxf | --csv ФАЙЛ.csv [--section " +
            sectionNames("|") +
            "]\n"
@@ -297,10 +289,17 @@ int runBatch(const Request& request, std::ostream& err) {
                "столбцов таблицы" +
                SeeHelp);
     }
-    const ReportBytes report = [](CalculatedDesign& d) {
-        print::PrintCursor cursor;
-        const QByteArray pdf = designReportPdf(cursor, d.record, d.roughness, d.tolerances);
-        return std::string(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    if (request.reportEach) {
+        try {
+            prepareReports();
+        } catch (const std::runtime_error& error) {
+            throw Stop{ExitFileError, error.what()};
+        }
+    }
+    // The report with its wheel, as --report makes it; a wheel that cannot be generated is
+    // said on its sheet.
+    const ReportBytes report = [](const CalculatedDesign& d) {
+        return reportPdf(d, generateWheels(d.record));
     };
     const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     return runSeries({*request.batch, *request.out, request.reportEach}, report, err, terminal);
@@ -348,20 +347,27 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
 
     // The wheel is generated only when an output asks for it: the thread model takes time.
-    std::optional<generation::WheelResult> thread;
-    if (request.json || request.wheelDxf || request.wheelCsv)
-        thread = generatedWheel(d.record, generation::Model::Thread);
+    // The report's sheet says why there is none; the outputs of its numbers stop the run.
+    std::optional<GeneratedWheels> wheels;
+    if (request.json || request.report || request.wheelDxf || request.wheelCsv)
+        wheels = generateWheels(d.record);
+    if ((request.json || request.wheelDxf || request.wheelCsv) && !wheels->problem().empty())
+        refuse(wheels->problem());
     // Built before the report: the record as the calculation left it.
     std::string json;
     if (request.json) {
         Json file = designFileJson(d);
-        file[WheelKey] = wheelJson(generatedWheel(d.record, generation::Model::Flat), *thread);
+        file[WheelKey] = wheelJson(wheels->flat, wheels->thread);
         json = file.dump(2);
     }
     if (request.report) {
-        print::PrintCursor cursor;
-        const QByteArray pdf = designReportPdf(cursor, d.record, d.roughness, d.tolerances);
-        stopUnless(outputs.write("--report", std::string_view(pdf.constData(), pdf.size())));
+        std::string pdf;
+        try {
+            pdf = reportPdf(d, *wheels);
+        } catch (const std::runtime_error& error) {
+            throw Stop{ExitFileError, error.what()};
+        }
+        stopUnless(outputs.write("--report", pdf));
     }
     if (request.dxf)
         stopUnless(outputs.write(
@@ -373,9 +379,9 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
          {std::tuple{"--wheel-dxf", &request.wheelDxf, profile::ProfileFormat::Dxf},
           std::tuple{"--wheel-csv", &request.wheelCsv, profile::ProfileFormat::Csv}}) {
         if (*path)
-            stopUnless(
-                outputs.write(option, bytesOrRefuse(profile::WheelFileText(
-                                          d.record, *thread, format, profileRequest.teethShown))));
+            stopUnless(outputs.write(
+                option, bytesOrRefuse(profile::WheelFileText(d.record, wheels->thread, format,
+                                                             profileRequest.teethShown))));
     }
     // Printed before the files take their places: an output that fails leaves them as they were.
     if (request.json) {
@@ -412,23 +418,12 @@ const char* designFileArgument(int argc, char** argv) {
     return argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0' ? argv[1] : nullptr;
 }
 
-// Qt's notes about the platform (no runtime folder, say) are no output of the command;
-// its errors still are.
-void keepQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-}
-
 int commandLineMain(int argc, char** argv) {
     // No file the run opens may take the number of a closed standard descriptor.
     files::OccupyIfClosed(STDIN_FILENO);
     const bool outputClosed = files::OccupyIfClosed(STDOUT_FILENO);
     files::OccupyIfClosed(STDERR_FILENO);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    // Qt reads no option of its own from the command line, and shows nothing.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(keepQtErrors);
-    int applicationArguments = 1;
-    QGuiApplication application(applicationArguments, argv);
     files::DescriptorOutput standardOutput(STDOUT_FILENO, outputClosed);
     std::ostream out(&standardOutput);
     return runCommandLine(arguments, out, std::cerr);

@@ -20,7 +20,7 @@ struct SeriesRequest {
 };
 
 // The PDF report of a design, as bytes; called from several threads at once.
-using ReportBytes = std::function<std::string(CalculatedDesign&)>;
+using ReportBytes = std::function<std::string(const CalculatedDesign&)>;
 
 // The name of the series' summary in its folder, and the suffix of its design files.
 inline const std::string SummaryName = "summary.csv";

@@ -103,7 +103,8 @@ void TForm1::saveReport() {
     if (path.isEmpty()) return;
     const design::ToleranceList tolerances =
         design::CalculateLaterSteps(record, program_.roughness, program_.tolerances);
-    writeDesignReport(path, program_.printCursor, record, program_.roughness, tolerances);
+    writeDesignReport(path, program_.printCursor, record, program_.roughness, tolerances,
+                      generateWheels(record));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

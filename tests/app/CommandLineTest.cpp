@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -401,26 +403,84 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(version.out.startsWith("hob-calculator ")) << version.out.toStdString();
 }
 
+// The shared libraries a run of the program loads, by file name, as the dynamic loader
+// reports them.
+QStringList loadedLibraries(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(HOB_CALCULATOR), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    QStringList loaded;
+    static const QRegularExpression file(QStringLiteral(R"(file=(\S+) \[0\];  (needed|dynamically loaded) by)"));
+    for (const QString& line : QString::fromUtf8(process.readAllStandardError()).split('\n')) {
+        const QRegularExpressionMatch match = file.match(line);
+        if (match.hasMatch()) loaded << QFileInfo(match.captured(1)).fileName();
+    }
+    return loaded;
+}
+
+// The libraries of the toolkit, the display and the fonts among `loaded`.
+QStringList toolkitLibraries(const QStringList& loaded) {
+    static const QRegularExpression toolkit(
+        QStringLiteral("^lib(Qt6|xcb|X11|fontconfig|freetype|harfbuzz|EGL|GL|icu|glib|dbus|"
+                       "hob-calculator-)"));
+    return loaded.filter(toolkit);
+}
+
+// Everything but the report computes and writes without the toolkit: no Qt library, no
+// library of the display or the fonts, and so no font and no plugin either.
+TEST_F(CommandLineFiles, LoadsTheToolkitForTheReportAlone) {
+    const QString design = dir.filePath("design.json");
+    write("design.json", runProgram(QStringList({"--json"}) + Precision).out);
+    const QList<QStringList> plain = {
+        QStringList({"--json"}) + Precision,
+        {"--json", "--design", design},
+        {"--dxf", dir.filePath("p.dxf"), "--design", design},
+        {"--csv", dir.filePath("p.csv"), "--section", "axial"},
+        {"--wheel-dxf", dir.filePath("w.dxf"), "--design", design},
+        {"--help"},
+        {"--version"},
+        {"--module", "1.125"},
+        {"--json", "--module", "26"},
+        {"--json", "--design", dir.filePath("missing.json")},
+    };
+    for (const QStringList& arguments : plain) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const QStringList loaded = loadedLibraries(arguments);
+        EXPECT_TRUE(loaded.contains(QStringLiteral("libc.so.6"))) << loaded.join(' ').toStdString();
+        EXPECT_EQ(toolkitLibraries(loaded), QStringList());
+    }
+    const QStringList report =
+        loadedLibraries(QStringList({"--report", dir.filePath("r.pdf")}) + Precision);
+    EXPECT_TRUE(report.contains(QStringLiteral("libhob-calculator-report.so")));
+    EXPECT_TRUE(report.contains(QStringLiteral("libQt6Gui.so.6")));
+    EXPECT_FALSE(report.contains(QStringLiteral("libQt6Widgets.so.6")));
+    EXPECT_FALSE(report.contains(QStringLiteral("libhob-calculator-windows.so")));
+}
+
 // Each page of the report holds, in order, the texts its sheet draws.
-TEST_F(CommandLineFiles, ReportHasTheSixSheetsOnePageEach) {
+TEST_F(CommandLineFiles, ReportHasTheSevenSheetsOnePageEach) {
     if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
     const QString report = dir.filePath("hob.pdf");
     const ProgramRun run = runProgram(QStringList({"--report", report}) + Precision);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(files(), QStringList{"hob.pdf"});
-    EXPECT_EQ(pdfInfo(report, "Pages"), "6");
+    EXPECT_EQ(pdfInfo(report, "Pages"), "7");
     EXPECT_TRUE(pdfInfo(report, "Page size").contains("A4"));
     EXPECT_EQ(pdfInfo(report, "Title"), QStringLiteral("Расчет червячной фрезы"));
 
     Computed c = computeAsTheWindows({"8", "1.125", "40", "Сталь 45", "0,8"}, 2, 11, +1, 15);
     print::PageCollector sheets;
     print::PrintCursor cursor;
-    printDesignReport(sheets, cursor, c.record, c.roughness, c.tolerances);
-    ASSERT_EQ(sheets.pages().size(), 6u);
-    const char* headings[] = {"Исходные",   "Расчет",        "Основные",
-                              "нормальном", "Шероховатость", "ГОСТ"};
-    for (int page = 1; page <= 6; ++page) {
+    printDesignReport(sheets, cursor, c.record, c.roughness, c.tolerances,
+                      generateWheels(c.record));
+    ASSERT_EQ(sheets.pages().size(), 7u);
+    const char* headings[] = {"Исходные",      "Расчет", "Основные", "нормальном",
+                              "Шероховатость", "ГОСТ",   "Нарезаемое"};
+    for (int page = 1; page <= 7; ++page) {
         const QStringList words = pdfWords(report, page);
         EXPECT_EQ(words.join(QString()), pageReading(sheets.pages()[page - 1]))
             << "page " << page;

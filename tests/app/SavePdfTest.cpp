@@ -16,6 +16,7 @@
 #include "print/PdfFile.h"
 #include "sheets/DesignReport.h"
 #include "sheets/InputSheet.h"
+#include "sheets/WheelSheet.h"
 #include "support/ContextMenu.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/PdfReading.h"
@@ -272,8 +273,9 @@ TEST_F(SavePdf, TheMainMenuReportNeedsAcceptedInputAndAHobType) {
     EXPECT_TRUE(files().isEmpty());
 }
 
-// The report's six pages are the pages the six windows print, in the order of the steps.
-TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSixSheets) {
+// The report's first six pages are the pages the six windows print, in the order of the
+// steps; the seventh is the wheel's sheet.
+TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSevenSheets) {
     if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
     chooseType();
     click(windows.form4, "Button1");
@@ -295,6 +297,9 @@ TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSixSheets) {
     click(windows.form1, "B3");
     printed(windows.form8, "Button2");
     windows.form8.closeWindow();
+    print::RecordingCanvas wheel;
+    printWheelSheet(wheel, program.printCursor, program.design, generateWheels(program.design));
+    pages.push_back(recordedReading(wheel));
 
     windows.form1.showWindow();
     const QString path = target("report.pdf");
@@ -306,9 +311,9 @@ TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSixSheets) {
               QStringLiteral("Расчет червячной фрезы.pdf"));
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(files(), QStringList{"report.pdf"});
-    EXPECT_EQ(pdfInfo(path, "Pages"), "6");
+    EXPECT_EQ(pdfInfo(path, "Pages"), "7");
     EXPECT_EQ(pdfInfo(path, "Title"), QStringLiteral("Расчет червячной фрезы"));
-    for (int page = 1; page <= 6; ++page) {
+    for (int page = 1; page <= 7; ++page) {
         EXPECT_EQ(pdfReading(path, page), pages[page - 1]) << "page " << page;
     }
 }

@@ -192,8 +192,10 @@ TEST_F(Series, WritesEachReportBesideItsDesign) {
         expected.erase("Wheel");
         EXPECT_EQ(Json::parse(read(out(QString(name) + ".hob.json")).toStdString()), expected);
         const QString batched = out(QString(name) + ".pdf");
-        EXPECT_EQ(pdfInfo(batched, "Pages"), "6");
-        for (int page = 1; page <= 6; ++page)
+        const int pages = pdfInfo(alone, "Pages").toInt();
+        ASSERT_GE(pages, 6);
+        EXPECT_EQ(pdfInfo(batched, "Pages").toInt(), pages);
+        for (int page = 1; page <= pages; ++page)
             EXPECT_EQ(pdfWords(batched, page), pdfWords(alone, page)) << name << " " << page;
     }
 }
