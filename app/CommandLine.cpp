@@ -4,13 +4,9 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <algorithm>
 #include <cerrno>
 #include <iostream>
-#include <map>
 #include <optional>
-#include <stdexcept>
-#include <tuple>
 
 #include "app/CommandHelp.h"
 #include "app/DesignCalculation.h"
@@ -19,9 +15,7 @@
 #include "app/OutputPlan.h"
 #include "app/WheelJson.h"
 #include "files/StandardOutput.h"
-#include "numbertext/Characters.h"
 #include "numbertext/NumberReading.h"
-#include "numbertext/NumberWriting.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSections.h"
 #include "profile/WheelFile.h"
@@ -78,13 +72,6 @@ std::string profileText(const design::HobDesign& record, profile::ProfileFormat 
         profile::ProfileFileText(record, format, wanted.section, wanted.teethShown));
 }
 
-// The wheel the hob cuts by one model; a wheel that cannot be generated stops the run.
-generation::WheelResult generatedWheel(const design::HobDesign& record, generation::Model model) {
-    generation::WheelResult wheel = generation::GenerateWheel(record, model);
-    if (!wheel.made()) refuse(wheel.problem);
-    return wheel;
-}
-
 // An output refused (status 2: a name) or not written (status 1: the file).
 void stopUnless(const files::WriteOutcome& outcome) {
     if (outcome.status == files::WriteOutcome::BadName) refuse(outcome.message);
@@ -137,14 +124,17 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
 
     // The wheel is generated only when an output asks for it: the thread model takes time.
-    std::optional<generation::WheelResult> thread;
-    if (given.has(Role::Json) || given.has(Role::WheelProfile))
-        thread = generatedWheel(d.record, generation::Model::Thread);
+    // The report's sheet says why there is none; the outputs of its numbers stop the run.
+    std::optional<GeneratedWheels> wheels;
+    if (given.has(Role::Json) || given.has(Role::Report) || given.has(Role::WheelProfile))
+        wheels = generateWheels(d.record);
+    if ((given.has(Role::Json) || given.has(Role::WheelProfile)) && !wheels->problem().empty())
+        refuse(wheels->problem());
     // Built before the report: the record as the calculation left it.
     std::string json;
     if (given.has(Role::Json)) {
         Json file = designFileJson(d);
-        file[WheelKey] = wheelJson(generatedWheel(d.record, generation::Model::Flat), *thread);
+        file[WheelKey] = wheelJson(wheels->flat, wheels->thread);
         json = file.dump(2);
     }
     for (const CommandOption& row : CommandOptions()) {
@@ -154,7 +144,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             case Role::Report: {
                 print::PrintCursor cursor;
                 const QByteArray pdf =
-                    designReportPdf(cursor, d.record, d.roughness, d.tolerances);
+                    designReportPdf(cursor, d.record, d.roughness, d.tolerances, *wheels);
                 stopUnless(outputs.write(option, std::string_view(pdf.constData(), pdf.size())));
                 break;
             }
@@ -163,7 +153,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
                 break;
             case Role::WheelProfile:
                 stopUnless(outputs.write(
-                    option, bytesOrRefuse(profile::WheelFileText(d.record, *thread, *row.format,
+                    option, bytesOrRefuse(profile::WheelFileText(d.record, wheels->thread, *row.format,
                                                                  profileRequest.teethShown))));
                 break;
             // Printed below, the design read above, the rest read by the outputs.
@@ -207,8 +197,12 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     }
 }
 
-bool isCommandLine(int argc, char**) {
-    return argc > 1;
+bool isCommandLine(int argc, char** argv) {
+    return argc > 1 && designFileArgument(argc, argv) == nullptr;
+}
+
+const char* designFileArgument(int argc, char** argv) {
+    return argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0' ? argv[1] : nullptr;
 }
 
 // Qt's notes about the platform (no runtime folder, say) are no output of the command;

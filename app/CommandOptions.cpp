@@ -34,7 +34,7 @@ std::vector<CommandOption> listedOptions() {
          .role = Role::Json},
         {.name = "report",
          .value = "ФАЙЛ.pdf",
-         .help = "шесть листов расчета в одном PDF",
+         .help = "семь листов расчета в одном PDF",
          .group = Group::Outputs,
          .role = Role::Report},
     };
