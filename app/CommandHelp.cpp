@@ -14,11 +14,12 @@ std::string helpLines(const CommandOption& row) {
     left += row.name;
     if (!row.value.empty()) left += " " + row.value;
     const std::size_t width = numtext::CharacterCount(left);
-    std::string lines =
-        left + (width + 2 <= Column ? std::string(Column - width, ' ') : "\n" + std::string(Column, ' '));
+    std::string lines = left + (width + 2 <= Column ? std::string(Column - width, ' ')
+                                                    : "\n" + std::string(Column, ' '));
     std::string meaning = row.help;
     if (row.takenBy != 0) meaning += "\nтолько с " + OptionsListed(row.takenBy);
-    for (const char c : meaning) lines += c == '\n' ? "\n" + std::string(Column, ' ') : std::string(1, c);
+    for (const char c : meaning)
+        lines += c == '\n' ? "\n" + std::string(Column, ' ') : std::string(1, c);
     return lines + "\n";
 }
 

@@ -2,24 +2,24 @@
 
 #include <unistd.h>
 
-#include <QFile>
-#include <QGuiApplication>
 #include <cerrno>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 
 #include "app/CommandHelp.h"
 #include "app/DesignCalculation.h"
 #include "app/DesignFile.h"
 #include "app/OptionParser.h"
 #include "app/OutputPlan.h"
+#include "app/ToolkitParts.h"
 #include "app/WheelJson.h"
 #include "files/StandardOutput.h"
+#include "generation/GeneratedWheels.h"
 #include "numbertext/NumberReading.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSections.h"
 #include "profile/WheelFile.h"
-#include "sheets/DesignReport.h"
 
 namespace {
 
@@ -142,19 +142,23 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         const std::string option = "--" + row.name;
         switch (row.role) {
             case Role::Report: {
-                print::PrintCursor cursor;
-                const QByteArray pdf =
-                    designReportPdf(cursor, d.record, d.roughness, d.tolerances, *wheels);
-                stopUnless(outputs.write(option, std::string_view(pdf.constData(), pdf.size())));
+                std::string pdf;
+                try {
+                    pdf = reportPdf(d, *wheels);
+                } catch (const std::runtime_error& error) {
+                    throw Stop{ExitFileError, error.what()};
+                }
+                stopUnless(outputs.write(option, pdf));
                 break;
             }
             case Role::HobProfile:
-                stopUnless(outputs.write(option, profileText(d.record, *row.format, profileRequest)));
+                stopUnless(
+                    outputs.write(option, profileText(d.record, *row.format, profileRequest)));
                 break;
             case Role::WheelProfile:
-                stopUnless(outputs.write(
-                    option, bytesOrRefuse(profile::WheelFileText(d.record, wheels->thread, *row.format,
-                                                                 profileRequest.teethShown))));
+                stopUnless(outputs.write(option, bytesOrRefuse(profile::WheelFileText(
+                                                     d.record, wheels->thread, *row.format,
+                                                     profileRequest.teethShown))));
                 break;
             // Printed below, the design read above, the rest read by the outputs.
             case Role::Json:
@@ -205,23 +209,12 @@ const char* designFileArgument(int argc, char** argv) {
     return argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0' ? argv[1] : nullptr;
 }
 
-// Qt's notes about the platform (no runtime folder, say) are no output of the command;
-// its errors still are.
-void keepQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-}
-
 int commandLineMain(int argc, char** argv) {
     // No file the run opens may take the number of a closed standard descriptor.
     files::OccupyIfClosed(STDIN_FILENO);
     const bool outputClosed = files::OccupyIfClosed(STDOUT_FILENO);
     files::OccupyIfClosed(STDERR_FILENO);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    // Qt reads no option of its own from the command line, and shows nothing.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(keepQtErrors);
-    int applicationArguments = 1;
-    QGuiApplication application(applicationArguments, argv);
     files::DescriptorOutput standardOutput(STDOUT_FILENO, outputClosed);
     std::ostream out(&standardOutput);
     return runCommandLine(arguments, out, std::cerr);

@@ -71,10 +71,10 @@ std::vector<CommandOption> listedOptions() {
          .takenBy = RolesOf({Role::HobProfile, Role::WheelProfile}),
          .unread = "--teeth-shown задает число зубьев для"},
 
-        designOption(Option::Degree, "ТЕКСТ",
-                     "степень точности: " + listed(design::DegreeTexts) +
-                         defaultText(initial.Degree),
-                     Group::Input),
+        designOption(
+            Option::Degree, "ТЕКСТ",
+            "степень точности: " + listed(design::DegreeTexts) + defaultText(initial.Degree),
+            Group::Input),
         designOption(Option::Module, "ТЕКСТ",
                      "модуль, мм, с точкой: 1.125" + defaultText(initial.Module), Group::Input),
         designOption(Option::Teeth, "ТЕКСТ",

@@ -49,10 +49,10 @@ inline constexpr Group Groups[] = {Group::Outputs, Group::Profile,  Group::Input
                                    Group::HobType, Group::FromFile, Group::Program};
 
 struct CommandOption {
-    std::string name{};          // after "--"
-    char letter = 0;           // the short form "-h", if any
-    std::string value{};         // what the help calls its value; empty for an option without one
-    std::string help{};          // a line of the help; "\n" starts another under it
+    std::string name{};   // after "--"
+    char letter = 0;      // the short form "-h", if any
+    std::string value{};  // what the help calls its value; empty for an option without one
+    std::string help{};   // a line of the help; "\n" starts another under it
     Group group = Group::Program;
     Role role = Role::Help;
     // The requests that read this option; none for an option read by every run. Given

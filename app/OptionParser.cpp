@@ -57,10 +57,9 @@ GivenOptions ParseOptions(const std::vector<std::string>& arguments) {
             refuse("неизвестный аргумент \"" + argument + "\"" + SeeHelp);
         }
         const std::size_t equals = lettered ? std::string::npos : argument.find('=');
-        const std::string name = lettered ? rows[*lettered].name
-                                          : argument.substr(2, equals == std::string::npos
-                                                                   ? equals
-                                                                   : equals - 2);
+        const std::string name =
+            lettered ? rows[*lettered].name
+                     : argument.substr(2, equals == std::string::npos ? equals : equals - 2);
         if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
             refuse("параметр --" + name + " указан дважды");
         }

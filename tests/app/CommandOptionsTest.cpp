@@ -78,17 +78,15 @@ TEST(CommandOptions, TakesTheValueAfterTheNameOrAfterItsEqualsSign) {
         std::string teeth;
     };
     const Case cases[] = {
-        {{"--teeth", "40", "--json"}, "40"},
-        {{"--teeth=40", "--json"}, "40"},
-        {{"--teeth=", "--json"}, ""},
-        {{"--teeth==4", "--json"}, "=4"},
+        {{"--teeth", "40", "--json"}, "40"}, {{"--teeth=40", "--json"}, "40"},
+        {{"--teeth=", "--json"}, ""},        {{"--teeth==4", "--json"}, "=4"},
         {{"--teeth", "--json"}, "--json"},  // a value is whatever follows
     };
     for (const Case& c : cases) {
         const GivenOptions given = ParseOptions(c.arguments);
-        const CommandOption& teeth = *std::find_if(
-            CommandOptions().begin(), CommandOptions().end(),
-            [](const CommandOption& row) { return row.option == Option::Teeth; });
+        const CommandOption& teeth =
+            *std::find_if(CommandOptions().begin(), CommandOptions().end(),
+                          [](const CommandOption& row) { return row.option == Option::Teeth; });
         ASSERT_TRUE(given.of(teeth)) << c.arguments[0];
         EXPECT_EQ(*given.of(teeth), c.teeth);
     }
