@@ -260,7 +260,7 @@ TEST_F(Series, RefusesATableOrARequestWithItsStatus) {
         {"a folder that cannot be made", "teeth\n40\n", {"--batch", "%1", "--out", "%1/out"}, 1,
          "Не удается создать папку «%1/out»: часть пути не является папкой\n"},
         {"a folder without a series", "", {"--json", "--out", "%2"}, 2,
-         "--out задает папку серии --batch (см. hob-calculator --help)\n"},
+         "--out задает папку для --batch (см. hob-calculator --help)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
