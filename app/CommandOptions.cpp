@@ -1,5 +1,6 @@
 #include "app/CommandOptions.h"
 
+#include "app/DesignSeries.h"
 #include "profile/ProfileSections.h"
 
 namespace {
@@ -117,8 +118,8 @@ std::vector<CommandOption> listedOptions() {
          .role = Role::Series},
         {.name = "out",
          .value = "ПАПКА",
-         .help = "папка серии: файл расчета каждой строки ИМЯ.hob.json\n"
-                 "(с --report и ИМЯ.pdf) и сводка summary.csv",
+         .help = "папка серии: файл расчета каждой строки ИМЯ" + DesignFileSuffix +
+                 "\n(с --report и ИМЯ" + ReportSuffix + ") и сводка " + SummaryName,
          .group = Group::Series,
          .role = Role::SeriesFolder,
          .takenBy = RolesOf({Role::Series}),

@@ -30,7 +30,6 @@ constexpr std::size_t MaxTableBytes = std::size_t{16} << 20;
 constexpr std::size_t MaxFileNameBytes = 255;
 const std::string NameColumn = "name";
 const std::string RefusalColumn = "refusal";
-const std::string ReportSuffix = ".pdf";
 
 struct Stop {
     int status;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/DesignCalculation.h"
+#include "app/DesignFile.h"
 
 // A series of designs in one run: a CSV table with a design a row, the columns named as the
 // command line names the design's options (and "name" for the files' name). Each row's
@@ -22,9 +23,10 @@ struct SeriesRequest {
 // The PDF report of a design, as bytes; called from several threads at once.
 using ReportBytes = std::function<std::string(const CalculatedDesign&)>;
 
-// The name of the series' summary in its folder, and the suffix of its design files.
+// The name of the series' summary in its folder, and the suffix of its designs' reports
+// (their design files take DesignFileSuffix).
 inline const std::string SummaryName = "summary.csv";
-inline const std::string DesignFileSuffix = ".hob.json";
+inline const std::string ReportSuffix = ".pdf";
 
 // Runs the series; progress and messages on `err` (a bar when `terminal`). The status:
 // ExitDone, ExitRefused when any row (or the table) was refused, ExitFileError when a file
