@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "sheets/DesignReport.h"
+#include "sheets/DocumentNames.h"
 #include "ui/common/SheetSaving.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
@@ -95,7 +96,7 @@ void TForm1::saveReport() {
                            "(\"Расчет основных размеров\") и нажмите \"Далее >>\"."));
         return;
     }
-    const QString path = askPdfPath(*this, QStringLiteral("Расчет червячной фрезы"));
+    const QString path = askPdfPath(*this, designName(record));
     if (path.isEmpty()) return;
     const design::ToleranceList tolerances =
         design::CalculateLaterSteps(record, program_.roughness, program_.tolerances);

@@ -4,6 +4,7 @@
 
 #include "drawings/Drawing.h"
 #include "print/PdfFile.h"
+#include "sheets/DocumentNames.h"
 #include "sheets/InputSheet.h"
 #include "sheets/MainDimensionsSheet.h"
 #include "sheets/ParameterValues.h"
@@ -53,7 +54,7 @@ QByteArray designReportPdf(print::PrintCursor& cursor, design::HobDesign& record
                            const design::ToleranceList& tolerances) {
     print::PageCollector pages;
     printDesignReport(pages, cursor, record, roughness, tolerances);
-    return print::pdfDocument(pages.pages());
+    return print::pdfDocument(pages.pages(), designDocument(ReportName, record));
 }
 
 void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::HobDesign& record,
@@ -61,5 +62,5 @@ void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::
                        const design::ToleranceList& tolerances) {
     print::PageCollector pages;
     printDesignReport(pages, cursor, record, roughness, tolerances);
-    print::writePdfFile(path, pages.pages());
+    print::writePdfFile(path, pages.pages(), designDocument(ReportName, record));
 }

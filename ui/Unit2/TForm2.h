@@ -43,6 +43,7 @@ class TForm2 : public ProgramWindow {
     void Button3Click();
     // "Сохранить лист в PDF...": the sheet of "Печать", saved.
     void saveSheet();
+    void printSheet(print::Canvas& canvas);
 
     design::InputTexts texts() const;
 

@@ -8,7 +8,9 @@
 #include <QSpinBox>
 
 #include "profile/ProfileSections.h"
+#include "sheets/DocumentNames.h"
 #include "ui/common/SheetSaving.h"
+#include "window/DialogLook.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
     form->addRow(QStringLiteral("Сечение:"), sections);
     form->addRow(QStringLiteral("Число зубьев:"), teeth);
     form->addRow(buttons);
+    giveProgramLook(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return Shown{static_cast<design::ProfileSection>(sections->currentData().toInt()),
                  teeth->value()};
@@ -63,7 +66,8 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
 
 }  // namespace
 
-std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::ProfileFormat format) {
+std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::ProfileFormat format,
+                                                const design::HobDesign& record) {
     if (answerForTests()) return answerForTests()(parent, format);
     static Shown last;
     const SavedFileKind kind = kindOf(format);
@@ -74,7 +78,8 @@ std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::Profil
     const profile::SectionNames& names = profile::NamesOf(shown->section);
     const QString path = askSavePath(
         *parent, kind,
-        QStringLiteral("profile-") + QString::fromUtf8(names.option.data(), names.option.size()));
+        QStringLiteral("Профиль зубьев, ") + QString::fromUtf8(names.note.data(), names.note.size()) +
+            QStringLiteral(", ") + designName(record));
     if (path.isEmpty()) return std::nullopt;
     return ProfileSaveChoice{path, shown->section, shown->teeth};
 }
