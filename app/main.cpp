@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv) {
     if (isCommandLine(argc, argv)) return commandLineMain(argc, argv);
+    const char* designFile = designFileArgument(argc, argv);
     FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
@@ -45,5 +46,7 @@ int main(int argc, char** argv) {
     }
     // Closed before the program's own loop ran, the menu has nobody left to end it.
     if (ended) return 0;
+    // As the user would open it; a file refused says why, over an empty design.
+    if (designFile != nullptr) windows->document.open(QString::fromLocal8Bit(designFile));
     return application.exec();
 }

@@ -43,9 +43,13 @@ ProfileText ProfileFileText(const design::HobDesign& design, ProfileFormat forma
                 {}};
     const design::ProfileOutline outline = design::BuildProfileOutline(design, section, teethShown);
     if (!outline.built()) return {BadInput(outline.problem), {}};
-    if (format == ProfileFormat::Dxf)
-        return {{}, ProfileDxf(outline, ProfileNote(design, section))};
-    return {{}, ProfileCsv(outline, section)};
+    switch (format) {
+        case ProfileFormat::Dxf:
+            return {{}, ProfileDxf(outline, ProfileNote(design, section))};
+        case ProfileFormat::Csv:
+            return {{}, ProfileCsv(outline, section)};
+    }
+    return {BadInput("Неизвестный формат профиля"), {}};
 }
 
 SaveOutcome SaveProfile(const design::HobDesign& design, ProfileFormat format,

@@ -4,10 +4,9 @@
 
 #include "design/HobDesign.h"
 #include "design/ProfileGeometry.h"
+#include "profile/ProfileFormats.h"
 
 namespace profile {
-
-enum class ProfileFormat { Dxf, Csv };
 
 // What a save came to, with the status a command ends with.
 struct SaveOutcome {

@@ -11,8 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/CommandLine.h"
 #include "ProgramRun.h"
+#include "app/CommandLine.h"
+#include "design/RecordFields.h"
 #include "print/PdfFile.h"
 #include "profile/ProfileFile.h"
 #include "sheets/DesignReport.h"
@@ -53,52 +54,11 @@ Computed computeAsTheWindows(const design::InputTexts& texts, int type, int reli
 
 // Every field of the record under its name, in the record's order.
 std::vector<std::pair<std::string, Json>> recordFields(const design::HobDesign& d) {
-    return {
-        {"Degree", d.Degree},
-        {"HobClass", d.HobClass},
-        {"Module", d.Module},
-        {"Zk", d.Zk},
-        {"WheelMaterial", d.WheelMaterial},
-        {"HobTypeName", d.HobTypeName},
-        {"HeightFactor", d.HeightFactor},
-        {"TypeChoice", d.TypeChoice},
-        {"HobType", d.HobType},
-        {"Hand", d.Hand},
-        {"Z0", d.Z0},
-        {"ReliefAngle", d.ReliefAngle},
-        {"K", d.K},
-        {"Da0", d.Da0},
-        {"Ha0", d.Ha0},
-        {"Hf0", d.Hf0},
-        {"H0", d.H0},
-        {"Hk", d.Hk},
-        {"AlphaR0", d.AlphaR0},
-        {"AlphaL0", d.AlphaL0},
-        {"AlphaR0Deg", d.AlphaR0Deg},
-        {"AlphaR0Min", d.AlphaR0Min},
-        {"AlphaL0Deg", d.AlphaL0Deg},
-        {"AlphaL0Min", d.AlphaL0Min},
-        {"Dm0", d.Dm0},
-        {"GammaM0", d.GammaM0},
-        {"GammaM0Deg", d.GammaM0Deg},
-        {"GammaM0Min", d.GammaM0Min},
-        {"Pz0", d.Pz0},
-        {"Sn0", d.Sn0},
-        {"Pn0", d.Pn0},
-        {"Ra0", d.Ra0},
-        {"Rf0", d.Rf0},
-        {"Px0", d.Px0},
-        {"ProfileCorrection", d.ProfileCorrection},
-        {"AlphaN0", d.AlphaN0},
-        {"AlphaX0", d.AlphaX0},
-        {"Lr", d.Lr},
-        {"Lb", d.Lb},
-        {"L", d.L},
-        {"CancelMark", d.CancelMark},
-        {"D0", d.D0},
-        {"D1", d.D1},
-        {"GrindCode", d.GrindCode},
-    };
+    std::vector<std::pair<std::string, Json>> fields;
+    for (const design::RecordField& field : design::RecordFields) {
+        std::visit([&](auto member) { fields.emplace_back(field.name, d.*member); }, field.member);
+    }
+    return fields;
 }
 
 std::vector<std::string> keysOf(const Json& object) {
@@ -133,17 +93,14 @@ TEST(CommandLine, JsonHoldsTheCoresResultsFieldByField) {
         // Numbers read back to the very doubles of the core.
         EXPECT_EQ(json[name], value) << name;
     }
-    keys.insert(keys.end(), {"Roughness", "Tolerances"});
+    keys.insert(keys.end(), {"Roughness", "Tolerances", "Wheel"});
     EXPECT_EQ(keysOf(json), keys);
     EXPECT_EQ(json["Module"].get<double>(), 1.125);
     EXPECT_EQ(json["Da0"].get<double>(), c.record.Da0);
 
-    const design::RoughnessAndCutting& r = c.roughness;
-    const Json roughness = {{"RaBore", r.RaBore},         {"RzFace", r.RzFace},
-                            {"RzFlank", r.RzFlank},       {"RzTip", r.RzTip},
-                            {"RzCollar", r.RzCollar},     {"RaCollarEnd", r.RaCollarEnd},
-                            {"FeedRa125", r.FeedRa125},   {"FeedRa63", r.FeedRa63},
-                            {"SpeedRa125", r.SpeedRa125}, {"SpeedRa63", r.SpeedRa63}};
+    Json roughness = Json::object();
+    for (const auto& [name, member] : design::RoughnessFields)
+        roughness[name] = c.roughness.*member;
     EXPECT_EQ(json["Roughness"], roughness);
     EXPECT_EQ(json["Roughness"]["SpeedRa125"], "14-16");
 }
@@ -351,7 +308,9 @@ TEST_F(CommandLineFiles, EachRefusalSaysWhyWithItsStatusAndWritesNothing) {
 TEST(CommandLine, NeedsAnOutput) {
     const ProgramRun run = runProgram({"--degree", "8"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "нужен --json, --report, --dxf или --csv (см. hob-calculator --help)\n");
+    EXPECT_EQ(run.err,
+              "нужен --json, --report, --dxf, --csv, --wheel-dxf или --wheel-csv (см. "
+              "hob-calculator --help)\n");
 }
 
 // The profile files hold what the profile export writes for the design the windows compute.
@@ -443,14 +402,14 @@ TEST(CommandLine, HelpAndVersion) {
 }
 
 // Each page of the report holds, in order, the texts its sheet draws.
-TEST_F(CommandLineFiles, ReportHasTheSixSheetsOnePageEach) {
+TEST_F(CommandLineFiles, ReportHasTheSevenSheetsOnePageEach) {
     if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
     const QString report = dir.filePath("hob.pdf");
     const ProgramRun run = runProgram(QStringList({"--report", report}) + Precision);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(files(), QStringList{"hob.pdf"});
-    EXPECT_EQ(pdfInfo(report, "Pages"), "6");
+    EXPECT_EQ(pdfInfo(report, "Pages"), "7");
     EXPECT_TRUE(pdfInfo(report, "Page size").contains("A4"));
     EXPECT_EQ(pdfInfo(report, "Title"),
               QStringLiteral("Отчет о расчете фрезы — Фреза m 1,125 z 40 класс A"));
@@ -460,11 +419,12 @@ TEST_F(CommandLineFiles, ReportHasTheSixSheetsOnePageEach) {
     Computed c = computeAsTheWindows({"8", "1.125", "40", "Сталь 45", "0,8"}, 2, 11, +1, 15);
     print::PageCollector sheets;
     print::PrintCursor cursor;
-    printDesignReport(sheets, cursor, c.record, c.roughness, c.tolerances);
-    ASSERT_EQ(sheets.pages().size(), 6u);
-    const char* headings[] = {"Исходные",   "Расчет",        "Основные",
-                              "нормальном", "Шероховатость", "ГОСТ"};
-    for (int page = 1; page <= 6; ++page) {
+    printDesignReport(sheets, cursor, c.record, c.roughness, c.tolerances,
+                      generateWheels(c.record));
+    ASSERT_EQ(sheets.pages().size(), 7u);
+    const char* headings[] = {"Исходные",      "Расчет", "Основные", "нормальном",
+                              "Шероховатость", "ГОСТ",   "Нарезаемое"};
+    for (int page = 1; page <= 7; ++page) {
         const QStringList words = pdfWords(report, page);
         EXPECT_EQ(words.join(QString()), pageReading(sheets.pages()[page - 1]))
             << "page " << page;
@@ -524,3 +484,51 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// One argument that is no option is a design file for the windows; anything else is the
+// command line.
+TEST(CommandLineCore, OneFileArgumentOpensTheWindows) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool commandLine;
+    };
+    const Case cases[] = {{{}, false},
+                          {{"hob.hob.json"}, false},
+                          {{"--json"}, true},
+                          {{"-"}, true},
+                          {{""}, true},
+                          {{"a.json", "b.json"}, true},
+                          {{"--design", "a.json"}, true}};
+    for (const Case& c : cases) {
+        std::vector<std::string> owned = {"hob-calculator"};
+        owned.insert(owned.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& a : owned) argv.push_back(a.data());
+        const int argc = static_cast<int>(argv.size());
+        EXPECT_EQ(isCommandLine(argc, argv.data()), c.commandLine) << argc;
+        EXPECT_EQ(designFileArgument(argc, argv.data()) != nullptr,
+                  argc == 2 && !c.commandLine);
+    }
+}
+
+// A design file read back with stored results that the calculation does not confirm: the
+// design of its options, and a warning that names the first differing field.
+TEST_F(CommandLineFiles, StoredResultsThatDifferAreNamedOnStandardError) {
+    const ProgramRun first = runProgram(QStringList({"--json"}) + Precision);
+    ASSERT_EQ(first.status, 0);
+    Json spoiled = Json::parse(first.out.toStdString());
+    spoiled["Hk"] = 0;
+    const QString kept = write("spoiled.json", QByteArray::fromStdString(spoiled.dump(2)));
+    const ProgramRun again = runProgram({"--json", "--design", kept});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(again.err, "предупреждение: файл " + kept +
+                             ": сохраненное значение Hk не совпадает с расчетом по исходным "
+                             "данным; результаты рассчитаны заново\n");
+    // With options of its own the design is another one: nothing to compare.
+    EXPECT_EQ(runProgram({"--json", "--design", kept, "--teeth", "41"}).err, QString());
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "print/QtText.h"
 #include "profile/ProfileSections.h"
 #include "sheets/DocumentNames.h"
 #include "ui/common/SheetSaving.h"
@@ -20,12 +21,8 @@ ProfileSaveAnswer& answerForTests() {
 }
 
 SavedFileKind kindOf(profile::ProfileFormat format) {
-    if (format == profile::ProfileFormat::Dxf) {
-        return {QStringLiteral("Сохранить профиль в DXF"), QStringLiteral("Чертеж DXF (*.dxf)"),
-                QStringLiteral("dxf")};
-    }
-    return {QStringLiteral("Сохранить профиль в CSV"), QStringLiteral("Таблица точек CSV (*.csv)"),
-            QStringLiteral("csv")};
+    const profile::ProfileFormatNames& names = profile::NamesOf(format);
+    return {qt(names.dialogTitle), qt(names.filter), qt(names.extension)};
 }
 
 // The section and the number of teeth, as last chosen in this run.
@@ -40,8 +37,7 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
     auto* sections = new QComboBox(&dialog);
     sections->setObjectName(QStringLiteral("Section"));
     for (const profile::SectionNames& names : profile::Sections) {
-        sections->addItem(QString::fromUtf8(names.note.data(), names.note.size()),
-                          static_cast<int>(names.section));
+        sections->addItem(qt(names.note), static_cast<int>(names.section));
         if (names.section == last.section) sections->setCurrentIndex(sections->count() - 1);
     }
     auto* teeth = new QSpinBox(&dialog);
@@ -76,10 +72,9 @@ std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::Profil
     last = *shown;
 
     const profile::SectionNames& names = profile::NamesOf(shown->section);
-    const QString path = askSavePath(
-        *parent, kind,
-        QStringLiteral("Профиль зубьев, ") + QString::fromUtf8(names.note.data(), names.note.size()) +
-            QStringLiteral(", ") + designName(record));
+    const QString path = askSavePath(*parent, kind,
+                                     QStringLiteral("Профиль зубьев, ") + qt(names.note) +
+                                         QStringLiteral(", ") + designName(record));
     if (path.isEmpty()) return std::nullopt;
     return ProfileSaveChoice{path, shown->section, shown->teeth};
 }

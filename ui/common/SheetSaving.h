@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 #include <functional>
 
@@ -14,8 +15,11 @@ class QWidget;
 inline const QString SaveSheetText = QStringLiteral("Сохранить лист в PDF...");
 inline const QString SaveReportText = QStringLiteral("Сохранить отчет в PDF...");
 
+// The key of the PDF entry in every window.
+inline const QKeySequence SavePdfKey{Qt::CTRL | Qt::Key_E};
+
 // Adds an entry to the window's context menu (a right click anywhere in the window),
-// also reached with Ctrl+S, that runs `handler` as an event handler. The menu is the
+// also reached with SavePdfKey, that runs `handler` as an event handler. The menu is the
 // window's actions, so other entries can stand beside it.
 QAction* addSaveAction(QWidget& window, const QString& text, std::function<void()> handler);
 
@@ -48,7 +52,11 @@ void saveSheetAsPdf(QWidget& window, const QString& suggestedName,
 void addSaveSheetAction(QWidget& window, const QString& suggestedName,
                         std::function<void(print::Canvas&)> drawSheet);
 
-// Test seam. While a hook is set, askSavePath opens no dialog: the hook gets the path
+// Asks which file of the kind to open: the open dialog, in the program's language, in the
+// folder last saved to or opened from in this run. The path chosen; empty when cancelled.
+QString askOpenPath(QWidget& parent, const SavedFileKind& kind);
+
+// Test seam. While a hook is set, askSavePath and askOpenPath open no dialog: the hook gets the path
 // the dialog would suggest (folder and file name) and gives the path chosen, or an
 // empty text for a cancel. An empty hook restores the dialog.
 using SaveDialogHook = std::function<QString(const QString& suggestedPath)>;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace profile {
+
+enum class ProfileFormat { Dxf, Csv };
+
+// What the program calls a profile file format, one row each: the command-line option that
+// writes it and the file it takes in the help, the tooth profile window's context menu entry,
+// the save dialog's title and filter, the suffix a file name without one gets, and what the
+// help says the file holds. How each format is written is the switch of SaveProfile, which has
+// no default: a format without its writer stops the build.
+struct ProfileFormatNames {
+    ProfileFormat format;
+    std::string_view option;     // --dxf FILE
+    std::string_view fileValue;  // the FILE of the help
+    std::string_view entryName;  // the context menu entry's objectName
+    std::string_view entry;
+    std::string_view dialogTitle;
+    std::string_view filter;
+    std::string_view extension;
+    std::string_view holds;
+};
+
+inline constexpr auto ProfileFormats = std::to_array<ProfileFormatNames>({
+    {ProfileFormat::Dxf, "dxf", "ФАЙЛ.dxf", "SaveProfileDxf", "Сохранить профиль в DXF...",
+     "Сохранить профиль в DXF", "Чертеж DXF (*.dxf)", "dxf", "чертеж DXF"},
+    {ProfileFormat::Csv, "csv", "ФАЙЛ.csv", "SaveProfileCsv", "Сохранить профиль в CSV...",
+     "Сохранить профиль в CSV", "Таблица точек CSV (*.csv)", "csv", "точки CSV"},
+});
+
+// Each format's row stands at the place of its code.
+constexpr bool InCodeOrder() {
+    for (std::size_t i = 0; i < ProfileFormats.size(); ++i) {
+        if (ProfileFormats[i].format != static_cast<ProfileFormat>(i)) return false;
+    }
+    return true;
+}
+static_assert(InCodeOrder(), "ProfileFormats lists the formats in the order of their codes");
+
+constexpr const ProfileFormatNames& NamesOf(ProfileFormat format) {
+    return ProfileFormats[static_cast<std::size_t>(format)];
+}
+
+}  // namespace profile
