@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <QFile>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
@@ -15,15 +13,16 @@
 #include "app/DesignCalculation.h"
 #include "app/DesignFile.h"
 #include "app/OutputPlan.h"
+#include "app/ToolkitParts.h"
 #include "app/WheelJson.h"
 #include "files/StandardOutput.h"
+#include "generation/GeneratedWheels.h"
 #include "numbertext/Characters.h"
 #include "numbertext/NumberReading.h"
 #include "numbertext/NumberWriting.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSections.h"
 #include "profile/WheelFile.h"
-#include "sheets/DesignReport.h"
 
 namespace {
 
@@ -313,10 +312,13 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         json = file.dump(2);
     }
     if (request.report) {
-        print::PrintCursor cursor;
-        const QByteArray pdf =
-            designReportPdf(cursor, d.record, d.roughness, d.tolerances, *wheels);
-        stopUnless(outputs.write("--report", std::string_view(pdf.constData(), pdf.size())));
+        std::string pdf;
+        try {
+            pdf = reportPdf(d, *wheels);
+        } catch (const std::runtime_error& error) {
+            throw Stop{ExitFileError, error.what()};
+        }
+        stopUnless(outputs.write("--report", pdf));
     }
     if (request.dxf)
         stopUnless(outputs.write(
@@ -367,23 +369,12 @@ const char* designFileArgument(int argc, char** argv) {
     return argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0' ? argv[1] : nullptr;
 }
 
-// Qt's notes about the platform (no runtime folder, say) are no output of the command;
-// its errors still are.
-void keepQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-}
-
 int commandLineMain(int argc, char** argv) {
     // No file the run opens may take the number of a closed standard descriptor.
     files::OccupyIfClosed(STDIN_FILENO);
     const bool outputClosed = files::OccupyIfClosed(STDOUT_FILENO);
     files::OccupyIfClosed(STDERR_FILENO);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    // Qt reads no option of its own from the command line, and shows nothing.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(keepQtErrors);
-    int applicationArguments = 1;
-    QGuiApplication application(applicationArguments, argv);
     files::DescriptorOutput standardOutput(STDOUT_FILENO, outputClosed);
     std::ostream out(&standardOutput);
     return runCommandLine(arguments, out, std::cerr);
