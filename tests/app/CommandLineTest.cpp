@@ -389,18 +389,19 @@ TEST_F(CommandLineFiles, RefusesABadSectionOrNumberOfTeethBeforeWritingAnything)
     }
 }
 
+// The help and the version by their names or their letters; the options themselves are
+// checked against the help in the options' own test.
 TEST(CommandLine, HelpAndVersion) {
     const ProgramRun help = runProgram({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option :
-         {"--json", "--report", "--dxf", "--csv", "--section", "--teeth-shown", "--degree",
-          "--module", "--teeth", "--material", "--height", "--type", "--relief", "--hand",
-          "--profile", "--design", "--version"}) {
-        EXPECT_TRUE(help.out.contains(option)) << option;
-    }
+    EXPECT_TRUE(help.err.isEmpty());
+    EXPECT_TRUE(help.out.startsWith("Расчет червячной фрезы.\n")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("--wheel-csv")) << help.out.toStdString();
+    EXPECT_EQ(runProgram({"-h"}).out, help.out);
     const ProgramRun version = runProgram({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("hob-calculator ")) << version.out.toStdString();
+    EXPECT_EQ(runProgram({"-v"}).out, version.out);
 }
 
 // The shared libraries a run of the program loads, by file name, as the dynamic loader
