@@ -16,19 +16,6 @@ constexpr int ThreadX = 770;
 
 }  // namespace
 
-std::string GeneratedWheels::problem() const {
-    return !flat.made() ? flat.problem : thread.problem;
-}
-
-GeneratedWheels generateWheels(const design::HobDesign& design,
-                               const generation::GenerationControl& control) {
-    GeneratedWheels wheels;
-    wheels.flat = generation::GenerateWheel(design, generation::Model::Flat, control);
-    if (wheels.flat.made())
-        wheels.thread = generation::GenerateWheel(design, generation::Model::Thread, control);
-    return wheels;
-}
-
 void printWheelSheet(print::Canvas& canvas, print::PrintCursor& cursor,
                      const design::HobDesign& design, const GeneratedWheels& wheels) {
     print::SheetWriter sheet(canvas, cursor);

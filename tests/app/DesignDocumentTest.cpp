@@ -19,6 +19,7 @@
 #include <cerrno>
 
 #include "app/DesignFile.h"
+#include "app/DesignFileWriter.h"
 #include "app/DocumentEntries.h"
 #include "app/ProgramWindows.h"
 #include "app/SaveQuestion.h"

@@ -10,6 +10,7 @@
 
 #include "FileFixtures.h"
 #include "app/DesignFile.h"
+#include "app/DesignFileWriter.h"
 #include "files/WriteFaults.h"
 #include "files/WriteOutcome.h"
 #include "print/PdfFile.h"
