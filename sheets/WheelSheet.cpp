@@ -16,22 +16,6 @@ constexpr int ThreadX = 770;
 
 }  // namespace
 
-std::string GeneratedWheels::problem() const {
-    return !flat.made() ? flat.problem : thread.problem;
-}
-
-GeneratedWheels generateWheels(const design::HobDesign& design,
-                               const generation::GenerationControl& control) {
-    GeneratedWheels wheels;
-    // The flat model takes no time worth showing: the progress is the thread model's.
-    generation::GenerationControl quiet = control;
-    quiet.progress = nullptr;
-    wheels.flat = generation::GenerateWheel(design, generation::Model::Flat, quiet);
-    if (wheels.flat.made())
-        wheels.thread = generation::GenerateWheel(design, generation::Model::Thread, control);
-    return wheels;
-}
-
 void printWheelSheet(print::Canvas& canvas, print::PrintCursor& cursor,
                      const design::HobDesign& design, const GeneratedWheels& wheels) {
     print::SheetWriter sheet(canvas, cursor);

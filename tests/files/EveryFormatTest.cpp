@@ -10,6 +10,7 @@
 
 #include "FileFixtures.h"
 #include "app/DesignFile.h"
+#include "app/DesignFileWriter.h"
 #include "files/WriteFaults.h"
 #include "files/WriteOutcome.h"
 #include "print/PdfFile.h"
@@ -63,11 +64,9 @@ WriteOutcome SavedProfile(profile::ProfileFormat format, const std::string& path
 
 const Format Formats[] = {
     {"PDF", SavedPdf},
-    {"DXF",
-     [](const std::string& path) { return SavedProfile(profile::ProfileFormat::Dxf, path); },
+    {"DXF", [](const std::string& path) { return SavedProfile(profile::ProfileFormat::Dxf, path); },
      true},
-    {"CSV",
-     [](const std::string& path) { return SavedProfile(profile::ProfileFormat::Csv, path); },
+    {"CSV", [](const std::string& path) { return SavedProfile(profile::ProfileFormat::Csv, path); },
      true},
     {"design file", SavedDesign},
 };

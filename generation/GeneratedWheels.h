@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "design/HobDesign.h"
+#include "generation/WheelGeneration.h"
+
+// The wheel the hob cuts by both models, generated together for a sheet, a window, the
+// report or the command line.
+struct GeneratedWheels {
+    generation::WheelResult flat;
+    generation::WheelResult thread;
+
+    // The message of the first model that could not be generated; empty when both were.
+    std::string problem() const;
+};
+
+GeneratedWheels generateWheels(const design::HobDesign& design,
+                               const generation::GenerationControl& control = {});
