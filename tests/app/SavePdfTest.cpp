@@ -362,8 +362,7 @@ TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSevenSheets) {
     windows.form1.showWindow();
     const QString path = target("report.pdf");
     const QStringList entries = chooseFromContextMenu(windows.form1, QPoint(5, 5), SaveReportText);
-    ASSERT_FALSE(entries.isEmpty());
-    EXPECT_EQ(entries.last(), SaveReportText + QStringLiteral("\tCtrl+E"));
+    EXPECT_TRUE(entries.contains(SaveReportText + QStringLiteral("\tCtrl+E")));
     ASSERT_EQ(suggestions.size(), 1);
     EXPECT_EQ(QFileInfo(suggestions.front()).fileName(), FirstDesign + QStringLiteral(".pdf"));
     ASSERT_TRUE(QFile::exists(path));

@@ -12,6 +12,7 @@
 #include "ui/common/PictureControls.h"
 #include "ui/common/ResultRows.h"
 #include "ui/common/SheetSaving.h"
+#include "ui/common/WheelRun.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
@@ -45,6 +46,7 @@ TForm5::TForm5(Program& program, QWidget* parent)
     addSaveSheetAction(*this, ToothProfileSheetName,
                        [this](print::Canvas& canvas) { printSheet(canvas); });
     addProfileSaveActions(*this, program_.design);
+    addContextEntry(*this, "WheelWindow", WheelEntryText, [this] { emit wheelRequested(); });
 }
 
 void TForm5::createHeadings() {
