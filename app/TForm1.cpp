@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "sheets/DesignReport.h"
+#include "sheets/DocumentNames.h"
 #include "ui/common/SheetSaving.h"
 #include "ui/common/WheelRun.h"
 #include "window/Controls.h"
@@ -110,7 +111,7 @@ void TForm1::saveReport() {
                            "(\"Расчет основных размеров\") и нажмите \"Далее >>\"."));
         return;
     }
-    const QString path = askPdfPath(*this, QStringLiteral("Расчет червячной фрезы"));
+    const QString path = askPdfPath(*this, designName(record));
     if (path.isEmpty()) return;
     const design::ToleranceList tolerances =
         design::CalculateLaterSteps(record, program_.roughness, program_.tolerances);
