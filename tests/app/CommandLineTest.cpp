@@ -471,7 +471,10 @@ TEST_F(CommandLineFiles, ReportHasTheSevenSheetsOnePageEach) {
     EXPECT_EQ(files(), QStringList{"hob.pdf"});
     EXPECT_EQ(pdfInfo(report, "Pages"), "7");
     EXPECT_TRUE(pdfInfo(report, "Page size").contains("A4"));
-    EXPECT_EQ(pdfInfo(report, "Title"), QStringLiteral("Расчет червячной фрезы"));
+    EXPECT_EQ(pdfInfo(report, "Title"),
+              QStringLiteral("Отчет о расчете фрезы — Фреза m 1,125 z 40 класс A"));
+    EXPECT_EQ(pdfInfo(report, "Subject"), QStringLiteral("Отчет о расчете фрезы"));
+    EXPECT_EQ(pdfInfo(report, "Creator"), QStringLiteral("Расчет червячной фрезы"));
 
     Computed c = computeAsTheWindows({"8", "1.125", "40", "Сталь 45", "0,8"}, 2, 11, +1, 15);
     print::PageCollector sheets;

@@ -200,8 +200,11 @@ check "Return in the save dialog closes it" poll_until is_hidden "$save_dialog"
 check "the tooth profile window is active again" poll_until is_active "$profile"
 check "the sheet is saved as a file" poll_until test -s "$saved"
 check "the saved sheet is one A4 page" test "$(pdfinfo "$saved" | sed -n 's/^Pages: *//p')" = 1
-check "the saved sheet carries the program's title" \
-  test "$(pdfinfo "$saved" | sed -n 's/^Title: *//p')" = "$application_title"
+check "the saved sheet is titled by its sheet and the design" \
+  test "$(pdfinfo "$saved" | sed -n 's/^Title: *//p')" = "Размеры профиля зубьев — Фреза m 1 z 17 класс AA"
+check "the saved sheet names its sheet as subject and the program as creator" \
+  test "$(pdfinfo "$saved" | sed -n 's/^Subject: *//p;s/^Creator: *//p' | paste -sd '|')" = \
+  "Размеры профиля зубьев|$application_title"
 check "the saved sheet reads as the printed one, text for text" \
   test "$(pdftotext -raw "$saved" - | tr -s ' \n' '  ')" = "$printed_words"
 check "saving sent no job to the print server" test "$(job_count)" -eq "$jobs_before_saving"
