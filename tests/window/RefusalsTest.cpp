@@ -38,11 +38,13 @@ TEST_F(FieldHint, StandsJustBelowTheFieldRightAlignedInsideTheWindowAndGoesAfter
     EXPECT_GE(hint()->width(), hint()->fontMetrics().horizontalAdvance(text));
 
     // A second hint takes the place of the first and starts its time again.
-    QTest::qWait(500);
-    showFieldHint(*field, text);
     const auto* timer = hint()->findChild<QTimer*>();
     ASSERT_NE(timer, nullptr);
-    EXPECT_GT(timer->remainingTime(), 1900);
+    QTest::qWait(500);
+    const int before = timer->remainingTime();
+    showFieldHint(*field, text);
+    // Half a second back on the clock, whatever the load of the machine took meanwhile.
+    EXPECT_GE(timer->remainingTime(), before + 250);
     EXPECT_EQ(window.findChildren<QLabel*>(QStringLiteral("FieldHint")).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!hint()->isVisible(), 3000);
 }
