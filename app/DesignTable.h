@@ -30,5 +30,5 @@ struct DesignTable {
 DesignTable readDesignTable(std::string_view text);
 
 // One row of cells as a line of a table with that separator; a cell with a separator of
-// either kind, a quote or a line end in quotes.
+// either kind, a quote, a line end or a leading U+FEFF in quotes.
 std::string tableLine(const std::vector<std::string>& cells, char separator);

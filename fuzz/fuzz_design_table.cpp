@@ -1,6 +1,6 @@
 // The series' CSV reader over any bytes: it returns a table or refuses with a fault inside
 // the text, never more; what it accepts has no blank row and, written out again with its
-// separator, reads back to the same cells.
+// separator and byte order mark, reads back to the same cells.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(!table.header.empty(), "a table has a header", text);
     std::size_t previous = 1;
-    std::string written = tableLine(table.header, table.separator);
+    // Written as the series writes its summary: with the byte order mark the table had.
+    std::string written =
+        (table.byteOrderMark ? "\xEF\xBB\xBF" : "") + tableLine(table.header, table.separator);
     for (const DesignTable::Row& row : table.rows) {
         Require(row.number > previous, "rows are numbered in their order, after the header",
                 text);
@@ -32,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const DesignTable again = readDesignTable(written);
     Require(again.separator == table.separator, "the separator reads back", text);
+    Require(again.byteOrderMark == table.byteOrderMark, "the byte order mark reads back", text);
     Require(again.header == table.header, "the header reads back", text);
     Require(again.rows.size() == table.rows.size(), "every row reads back", text);
     for (std::size_t i = 0; i < table.rows.size(); ++i)
