@@ -16,6 +16,7 @@
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSections.h"
 #include "window/MessageBoxes.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ struct Stop {
     int status;
     std::string message;
 };
+
+std::string words(const design::Outcome& outcome) {
+    return wording::outcomeWords(outcome).toStdString();
+}
 
 [[noreturn]] void refuse(const std::string& message) {
     throw Stop{ExitRefused, message};
@@ -268,9 +273,9 @@ Design compute(std::map<Option, std::string> options) {
     design::HobDesign& record = d.record;
     // The OK of the input window.
     const design::Outcome outcome = design::ConfirmInputData(texts, record);
-    if (outcome.kind == design::Outcome::Warning) refuse(outcome.text);
+    if (outcome.kind == design::Outcome::Warning) refuse(words(outcome));
     if (outcome.kind == design::Outcome::ConversionError) {
-        refuse(errorBoxText(QString::fromStdString(outcome.text)).toStdString());
+        refuse(errorBoxText(wording::outcomeWords(outcome)).toStdString());
     }
     design::BeginHobTypeStep(record);
     // "Далее >>" of the hob type window, with the type it offers first unless one is asked.
@@ -295,7 +300,7 @@ Design compute(std::map<Option, std::string> options) {
         {*type, relief, design::OptionOfCode(design::Hands, hand)->text,
          design::OptionOfCode(design::Profiles, grind)->text},
         record);
-    if (!verdict.outcome.accepted()) refuse(verdict.outcome.text);
+    if (!verdict.outcome.accepted()) refuse(words(verdict.outcome));
     options[Option::Type] = std::to_string(*type);
 
     // The later windows, as they compute on activation.
@@ -345,9 +350,11 @@ ProfileRequest profileRequestOf(const Request& request) {
 void saveProfile(const design::HobDesign& record, profile::ProfileFormat format,
                  const ProfileRequest& wanted, const std::string& path) {
     const profile::SaveOutcome saved =
-        profile::SaveProfile(record, format, wanted.section, wanted.teethShown, path);
-    if (saved.status == profile::SaveOutcome::BadInput) refuse(saved.message);
-    if (saved.status == profile::SaveOutcome::WriteFailed) throw Stop{ExitFileError, saved.message};
+        profile::SaveProfile(record, format, wanted.section, wanted.teethShown, path,
+                             wording::profileNote(record, wanted.section).toStdString());
+    const std::string message = wording::saveOutcomeWords(saved).toStdString();
+    if (saved.status == profile::SaveOutcome::BadInput) refuse(message);
+    if (saved.status == profile::SaveOutcome::WriteFailed) throw Stop{ExitFileError, message};
 }
 
 // A line of the help: the option at the left, what it does from column 20, on a line of

@@ -6,16 +6,11 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
 namespace profile {
 namespace {
-
-std::string Failed(const std::string& path, int error) {
-    return "Не удалось записать файл «" + path + "»: " + std::strerror(error);
-}
 
 // The written data on the disk before the rename makes it the file.
 bool Synced(const std::string& path) {
@@ -27,7 +22,7 @@ bool Synced(const std::string& path) {
 
 }  // namespace
 
-std::string WriteWholeFile(const std::string& path,
+std::optional<int> WriteWholeFile(const std::string& path,
                            const std::function<bool(const std::string& scratch)>& write) {
     namespace fs = std::filesystem;
     const fs::path target(path);
@@ -36,15 +31,15 @@ std::string WriteWholeFile(const std::string& path,
     std::string pattern = (folder / ".profile-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) return Failed(path, errno);
+    if (::mkdtemp(name.data()) == nullptr) return errno;
     const fs::path privateFolder(name.data());
     const std::string scratch = (privateFolder / target.filename()).string();
 
-    std::string problem;
+    std::optional<int> problem;
     if (!write(scratch) || !Synced(scratch)) {
-        problem = "Не удалось записать файл «" + path + "»";
+        problem = 0;
     } else if (std::rename(scratch.c_str(), path.c_str()) != 0) {
-        problem = Failed(path, errno);
+        problem = errno;
     }
     std::error_code ignored;
     fs::remove(scratch, ignored);

@@ -13,6 +13,7 @@
 #include "app/DesignReport.h"
 #include "print/PdfFile.h"
 #include "profile/ProfileFile.h"
+#include "wording/CoreWords.h"
 #include "support/PdfReading.h"
 #include "support/QStringPrinting.h"
 
@@ -386,10 +387,12 @@ TEST_F(CommandLineFiles, WritesTheProfileOfTheSectionAsDxfAndCsv) {
     const QString expectedDxf = dir.filePath("expected.dxf");
     const QString expectedCsv = dir.filePath("expected.csv");
     ASSERT_TRUE(profile::SaveProfile(c.record, profile::ProfileFormat::Dxf,
-                                     design::ProfileSection::Axial, 5, expectedDxf.toStdString())
+                                     design::ProfileSection::Axial, 5, expectedDxf.toStdString(),
+                                     wording::profileNote(c.record, design::ProfileSection::Axial)
+                                         .toStdString())
                     .saved());
     ASSERT_TRUE(profile::SaveProfile(c.record, profile::ProfileFormat::Csv,
-                                     design::ProfileSection::Axial, 5, expectedCsv.toStdString())
+                                     design::ProfileSection::Axial, 5, expectedCsv.toStdString(), "")
                     .saved());
     const auto contents = [](const QString& path) {
         QFile file(path);

@@ -12,6 +12,7 @@ RANKS = {
     "profile": 2,
     "jpeg": 2,
     "drafting": 2,
+    "wording": 2.5,
     "drawings": 3,
     "print": 4,
     "window": 5,

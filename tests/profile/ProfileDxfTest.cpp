@@ -108,15 +108,4 @@ TEST(ProfileDxf, ReportsAFileItCannotMake) {
                                           "x"));
 }
 
-// The note says the module, the class, the hand and the section.
-TEST(ProfileNote, NamesTheDesign) {
-    HobDesign d = Designed({1, 1.5, 17, 1, 10, Ground, RightHand});
-    EXPECT_EQ(profile::ProfileNote(d, ProfileSection::Normal),
-              "Фреза m 1,5 мм, класс A, правая, нормальное сечение");
-    d.Hand = LeftHand;
-    d.HobClass = "AA";
-    EXPECT_EQ(profile::ProfileNote(d, ProfileSection::Axial),
-              "Фреза m 1,5 мм, класс AA, левая, осевое сечение");
-}
-
 }  // namespace

@@ -11,14 +11,24 @@
 #include "ScratchFolder.h"
 #include "profile/ProfileFile.h"
 #include "profile/WholeFile.h"
+#include "wording/CoreWords.h"
 
 using design::HobDesign;
 using design::ProfileSection;
 using profile::ProfileFormat;
 using profile::SaveOutcome;
-using profile::SaveProfile;
 
 namespace {
+
+// The outcome in the words the user reads.
+std::string Words(const SaveOutcome& outcome) {
+    return wording::saveOutcomeWords(outcome).toStdString();
+}
+
+SaveOutcome SaveProfile(const HobDesign& design, ProfileFormat format, ProfileSection section,
+                        int teeth, const std::string& path) {
+    return profile::SaveProfile(design, format, section, teeth, path, "note");
+}
 
 class ProfileSaving : public testing::Test {
   protected:
@@ -34,8 +44,8 @@ TEST_F(ProfileSaving, WritesEachFormatOfEachSection) {
     for (ProfileSection section : {ProfileSection::Normal, ProfileSection::Axial}) {
         const std::string dxf = folder.file("p.dxf");
         const SaveOutcome saved = SaveProfile(design, ProfileFormat::Dxf, section, 5, dxf);
-        EXPECT_TRUE(saved.saved()) << saved.message;
-        EXPECT_EQ(saved.message, "");
+        EXPECT_TRUE(saved.saved()) << Words(saved);
+        EXPECT_EQ(Words(saved), "");
         DxfReadBack read;
         ASSERT_TRUE(ReadDxf(dxf, read));
         // Five teeth: four arcs and four lines a tooth (its root flat to the right), the
@@ -89,7 +99,7 @@ TEST_F(ProfileSaving, RefusesBadInput) {
             const SaveOutcome outcome =
                 SaveProfile(c.record, format, ProfileSection::Normal, c.teeth, c.path);
             EXPECT_EQ(outcome.status, SaveOutcome::BadInput);
-            EXPECT_EQ(outcome.message, c.message);
+            EXPECT_EQ(Words(outcome), c.message);
         }
     }
     EXPECT_TRUE(folder.names().empty());
@@ -119,7 +129,7 @@ TEST_F(ProfileSaving, ReportsAFailedWrite) {
             const SaveOutcome outcome =
                 SaveProfile(design, format, ProfileSection::Axial, 3, c.path);
             EXPECT_EQ(outcome.status, SaveOutcome::WriteFailed);
-            EXPECT_EQ(outcome.message, c.message);
+            EXPECT_EQ(Words(outcome), c.message);
         }
     }
     EXPECT_EQ(folder.names(), std::vector<std::string>{"taken"});
@@ -130,11 +140,11 @@ TEST_F(ProfileSaving, ReportsAFailedWrite) {
 TEST_F(ProfileSaving, HalfAWriteLeavesTheEarlierFile) {
     const std::string path = folder.file("p.csv");
     std::ofstream(path) << "earlier";
-    const std::string problem = profile::WriteWholeFile(path, [](const std::string& scratch) {
+    const std::optional<int> problem = profile::WriteWholeFile(path, [](const std::string& scratch) {
         std::ofstream(scratch) << "half";
         return false;
     });
-    EXPECT_EQ(problem, "Не удалось записать файл «" + path + "»");
+    EXPECT_EQ(problem, 0);
     EXPECT_EQ(ReadWholeFile(path), "earlier");
     EXPECT_EQ(folder.names(), std::vector<std::string>{"p.csv"});
 }

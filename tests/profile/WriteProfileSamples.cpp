@@ -6,6 +6,7 @@
 
 #include "support/ProfiledDesign.h"
 #include "profile/ProfileFile.h"
+#include "wording/CoreWords.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -34,9 +35,11 @@ int main(int argc, char** argv) {
         for (const auto& s : sections) {
             const std::string path = std::string(argv[1]) + "/" + d.name + "-" + s.name + ".dxf";
             const profile::SaveOutcome outcome =
-                profile::SaveProfile(record, profile::ProfileFormat::Dxf, s.section, d.teeth, path);
+                profile::SaveProfile(record, profile::ProfileFormat::Dxf, s.section, d.teeth, path,
+                                     wording::profileNote(record, s.section).toStdString());
             if (!outcome.saved()) {
-                std::fprintf(stderr, "%s: %s\n", path.c_str(), outcome.message.c_str());
+                std::fprintf(stderr, "%s: %s\n", path.c_str(),
+                             wording::saveOutcomeWords(outcome).toUtf8().constData());
                 return 1;
             }
         }

@@ -14,6 +14,7 @@
 #include "ui/common/FieldKeys.h"
 #include "ui/common/SheetSaving.h"
 #include "design/DesignOptions.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void TForm2::createLayout() {
              captionFont(), Navy);
     BoxMk = addCombo(this, "BoxMk", QRect(349, 123, 70, 24), Modules, qt(initial.Module),
                      fieldFont);
-    InfM = addLabel(this, "InfM", 68, 150, qt(design::ModuleRowText(initial.Module)),
+    InfM = addLabel(this, "InfM", 68, 150, wording::moduleSeriesWords(design::ModuleSeriesOf(initial.Module)),
                     captionFont(), Maroon);
     addLabel(this, "Label3", 23, 187, QStringLiteral("3. Число зубьев "), captionFont(), Navy);
     EdZk = addEdit(this, "EdZk", QRect(349, 183, 70, 24), qt(initial.Zk), fieldFont);
@@ -171,7 +172,7 @@ bool TForm2::EdZkKeyPress(char32_t key) {
 }
 
 void TForm2::BoxMkChange() {
-    setLabelText(InfM, qt(design::ModuleRowText(utf8(BoxMk->currentText()))));
+    setLabelText(InfM, wording::moduleSeriesWords(design::ModuleSeriesOf(utf8(BoxMk->currentText()))));
 }
 
 void TForm2::BoxKeyUp() {

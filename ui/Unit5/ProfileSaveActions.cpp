@@ -7,6 +7,7 @@
 #include "profile/ProfileFile.h"
 #include "ui/Unit5/ProfileSaveDialog.h"
 #include "window/Controls.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -15,8 +16,9 @@ void saveProfile(QWidget& window, const design::HobDesign& record, profile::Prof
     if (!choice) return;
     const profile::SaveOutcome outcome =
         profile::SaveProfile(record, format, choice->section, choice->teeth,
-                             QFile::encodeName(choice->path).toStdString());
-    if (!outcome.saved()) throw std::runtime_error(outcome.message);
+                             QFile::encodeName(choice->path).toStdString(),
+                             wording::profileNote(record, choice->section).toStdString());
+    if (!outcome.saved()) throw std::runtime_error(wording::saveOutcomeWords(outcome).toStdString());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "profile/ProfileSections.h"
 #include "ui/common/SheetSaving.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
     auto* sections = new QComboBox(&dialog);
     sections->setObjectName(QStringLiteral("Section"));
     for (const profile::SectionNames& names : profile::Sections) {
-        sections->addItem(QString::fromUtf8(names.note.data(), names.note.size()),
+        sections->addItem(wording::sectionWords(names.section),
                           static_cast<int>(names.section));
         if (names.section == last.section) sections->setCurrentIndex(sections->count() - 1);
     }

@@ -1,6 +1,7 @@
 #include "ui/Unit8/ToleranceSheet.h"
 
 #include "print/SheetWriter.h"
+#include "wording/ToleranceWords.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ void printToleranceSheet(print::Canvas& canvas, print::PrintCursor& cursor,
     sheet.rowFont();
     for (std::size_t i = 0; i < std::size(design::ToleranceParameters); ++i) {
         const int k = static_cast<int>(i);
-        sheet.text(k, LabelX, QString::fromUtf8(design::ToleranceParameters[i].printed));
+        sheet.text(k, LabelX,
+                   wording::toleranceWords(wording::textsOf(design::ToleranceParameters[i]).printed));
         sheet.text(k, ValueX, listed[i]);
     }
     canvas.endDoc();

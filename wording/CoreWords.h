@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include "design/HobDesign.h"
+#include "design/InputRules.h"
+#include "design/Outcome.h"
+#include "design/ProfileGeometry.h"
+#include "profile/ProfileFile.h"
+
+// The words of the core's named outcomes, in the language of the run.
+namespace wording {
+
+// The text of an input rule's warning or conversion error, as its box or the command line
+// shows it (a conversion error without the box's closing point).
+QString outcomeWords(const design::Outcome& outcome);
+
+// The label of a module series: "Модуль - стандартный, 1-го ряда", ...
+QString moduleSeriesWords(design::ModuleSeries series);
+
+// Why a tooth outline cannot be drawn, with its measures.
+QString outlineProblemWords(const design::OutlineProblem& problem);
+
+// What a failed profile save says; empty when it was saved.
+QString saveOutcomeWords(const profile::SaveOutcome& outcome);
+
+// The line of text the profile drawing carries: module, class, hand and section.
+QString profileNote(const design::HobDesign& design, design::ProfileSection section);
+
+// A section as the user reads it: "нормальное сечение", "осевое сечение".
+QString sectionWords(design::ProfileSection section);
+
+// "<number> мм" with three places cut, as the profile messages write lengths.
+QString millimetres(double value);
+
+}  // namespace wording
