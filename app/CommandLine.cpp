@@ -8,7 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/DesignJson.h"
+#include "app/DesignCalculation.h"
+#include "app/DesignFile.h"
 #include "app/DesignReport.h"
 #include "numbertext/Characters.h"
 #include "numbertext/NumberReading.h"
@@ -26,33 +27,11 @@ struct Stop {
     std::string message;
 };
 
-std::string words(const design::Outcome& outcome) {
-    return wording::outcomeWords(outcome).toStdString();
-}
-
 [[noreturn]] void refuse(const std::string& message) {
     throw Stop{ExitRefused, message};
 }
 
 const std::string SeeHelp = " (см. hob-calculator --help)";
-
-// The design options, by name in the order of --help and of the JSON's "input".
-enum class Option { Degree, Module, Teeth, Material, Height, Type, Relief, Hand, Profile };
-const std::array<const char*, 9> OptionNames = {"degree", "module", "teeth", "material", "height",
-                                                "type",   "relief", "hand",  "profile"};
-
-// The words of the hob type choices, each with its code: the type, Hand or GrindCode.
-struct Word {
-    const char* word;
-    int code;
-};
-const std::array<Word, 3> TypeWords = {{{"1", design::hobtype::Precision},
-                                        {"2", design::hobtype::Solid},
-                                        {"3", design::hobtype::Assembled}}};
-const std::array<Word, 2> HandWords = {
-    {{"right", design::Hands[0].code}, {"left", design::Hands[1].code}}};
-const std::array<Word, 2> ProfileWords = {
-    {{"ground", design::Profiles[0].code}, {"unground", design::Profiles[1].code}}};
 
 // The items of a list, each as `text` writes it, joined by `separator`.
 template <typename List, typename Text>
@@ -60,23 +39,6 @@ std::string joined(const List& items, Text text, const char* separator = ", ") {
     std::string result;
     for (const auto& item : items) result += (result.empty() ? "" : separator) + text(item);
     return result;
-}
-
-template <std::size_t N>
-std::string listed(const std::array<Word, N>& words, const char* separator = ", ") {
-    return joined(
-        words, [](const Word& w) { return std::string(w.word); }, separator);
-}
-
-template <std::size_t N>
-std::string listed(const std::array<const char*, N>& texts) {
-    return joined(texts,
-                  [](const char* t) { return std::string(1, '"').append(t).append(1, '"'); });
-}
-
-std::string reliefAngles(const char* separator = ", ") {
-    return joined(
-        design::ReliefAngles, [](int a) { return std::to_string(a); }, separator);
 }
 
 std::string sectionNames(const char* separator = ", ") {
@@ -108,12 +70,6 @@ struct Request {
         return nullptr;
     }
 };
-
-std::optional<Option> designOption(const std::string& name) {
-    const auto found = std::find(OptionNames.begin(), OptionNames.end(), name);
-    if (found == OptionNames.end()) return std::nullopt;
-    return static_cast<Option>(found - OptionNames.begin());
-}
 
 // "--name value" or "--name=value"; every option at most once.
 Request parse(const std::vector<std::string>& arguments) {
@@ -161,158 +117,6 @@ Request parse(const std::vector<std::string>& arguments) {
         }
     }
     return request;
-}
-
-// Line and column (counted in characters) of a byte position in a text.
-std::pair<std::size_t, std::size_t> lineAndColumn(const std::string& text, std::size_t position) {
-    const std::string_view before = std::string_view(text).substr(0, position);
-    const std::size_t lineStart = before.rfind('\n');
-    const std::size_t line = static_cast<std::size_t>(std::ranges::count(before, '\n')) + 1;
-    const std::string_view onLine =
-        lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
-    return {line, numtext::CharacterCount(onLine) + 1};
-}
-
-// nlohmann's message after its own "parse error at line L, column C: ".
-std::string parseReason(const std::string& what) {
-    const std::size_t column = what.find("column ");
-    const std::size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
-
-// The options kept in the "input" object of an earlier --json output.
-std::map<Option, std::string> readDesignFile(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Stop{ExitFileError,
-                   "Не удается прочитать файл " + path + ": " + file.errorString().toStdString()};
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw Stop{ExitFileError,
-                   "Не удается прочитать файл " + path + ": " + file.errorString().toStdString()};
-    }
-    const std::string text = bytes.toStdString();
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The position is that of the byte read last, counted from 1.
-        const auto [line, column] = lineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1);
-        refuse("файл " + path + ": ошибка JSON в строке " + std::to_string(line) + ", столбце " +
-               std::to_string(column) + ": " + parseReason(error.what()));
-    }
-    if (!json.is_object() || !json.contains("input") || !json["input"].is_object()) {
-        refuse("файл " + path + ": нет объекта \"input\" с параметрами расчета");
-    }
-    std::map<Option, std::string> options;
-    for (const auto& [name, value] : json["input"].items()) {
-        const std::optional<Option> option = designOption(name);
-        if (!option) refuse("файл " + path + ": в \"input\" неизвестный параметр \"" + name + "\"");
-        if (!value.is_string()) {
-            refuse("файл " + path + ": в \"input\" значение \"" + name + "\" должно быть текстом");
-        }
-        options[*option] = value.get<std::string>();
-    }
-    return options;
-}
-
-template <std::size_t N>
-int codeOf(const std::array<Word, N>& words, const std::string& option, const std::string& text) {
-    for (const Word& w : words) {
-        if (text == w.word) return w.code;
-    }
-    refuse("--" + option + ": неизвестное значение \"" + text + "\", возможны " + listed(words));
-}
-
-// The fields that take no typing in the input window: their texts come from its lists.
-template <std::size_t N>
-void checkListed(const std::array<const char*, N>& texts, const std::string& option,
-                 const std::string& text) {
-    if (text.empty()) return;  // the input rules' own warning
-    if (std::find(texts.begin(), texts.end(), text) == texts.end()) {
-        refuse("--" + option + ": \"" + text +
-               "\" нет в списке окна исходных данных: " + listed(texts));
-    }
-}
-
-// The calculation as the windows carry it out, step by step.
-struct Design {
-    design::HobDesign record;
-    design::RoughnessAndCutting roughness;
-    design::ToleranceState toleranceState;
-    design::ToleranceList tolerances;
-    DesignInput input;  // every option, as given or as taken
-};
-
-Design compute(std::map<Option, std::string> options) {
-    const auto text = [&](Option option, const std::string& initial) -> std::string& {
-        return options.try_emplace(option, initial).first->second;
-    };
-    const design::InputTexts& initial = design::InitialInputTexts;
-    const design::InputTexts texts{
-        text(Option::Degree, initial.Degree), text(Option::Module, initial.Module),
-        text(Option::Teeth, initial.Zk), text(Option::Material, initial.WheelMaterial),
-        text(Option::Height, initial.HeightFactor)};
-    checkListed(design::DegreeTexts, "degree", texts.Degree);
-    checkListed(design::MaterialTexts, "material", texts.WheelMaterial);
-    checkListed(design::HeightFactorTexts, "height", texts.HeightFactor);
-
-    std::optional<int> type;
-    if (options.count(Option::Type)) type = codeOf(TypeWords, "type", options[Option::Type]);
-    const std::string& relief = text(Option::Relief, std::to_string(design::ReliefAngles[0]));
-    const auto angle = std::find_if(design::ReliefAngles.begin(), design::ReliefAngles.end(),
-                                    [&](int a) { return std::to_string(a) == relief; });
-    if (angle == design::ReliefAngles.end()) {
-        refuse("--relief: неизвестное значение \"" + relief + "\", возможны " + reliefAngles());
-    }
-    const int hand = codeOf(HandWords, "hand", text(Option::Hand, HandWords[0].word));
-    const int grind = codeOf(ProfileWords, "profile", text(Option::Profile, ProfileWords[0].word));
-
-    Design d;
-    design::HobDesign& record = d.record;
-    // The OK of the input window.
-    const design::Outcome outcome = design::ConfirmInputData(texts, record);
-    if (outcome.kind == design::Outcome::Warning) refuse(words(outcome));
-    if (outcome.kind == design::Outcome::ConversionError) {
-        refuse(errorBoxText(wording::outcomeWords(outcome)).toStdString());
-    }
-    design::BeginHobTypeStep(record);
-    // "Далее >>" of the hob type window, with the type it offers first unless one is asked.
-    const design::TypeOffer offer = design::TypeSelection(record.TypeChoice, record.HobType);
-    const std::string designName = "класса точности " + design::ClassLetters(record) +
-                                   " и модуля " + numtext::GeneralFormat(record.Module);
-    if (!type) {
-        if (offer.selected == design::hobtype::None)
-            refuse("для " + designName + " нет допустимого типа фрезы");
-        type = offer.selected;
-    } else if (!offer.admits(*type)) {
-        std::string admitted;
-        for (int t = design::hobtype::Precision; t <= design::hobtype::Assembled; ++t) {
-            if (offer.admits(t)) admitted += (admitted.empty() ? "" : ", ") + std::to_string(t);
-        }
-        refuse("--type: тип фрезы " + std::to_string(*type) + " не допускается для " + designName +
-               (admitted.empty() ? "; допустимых типов нет" : "; допустимы " + admitted));
-    }
-    // The window's own texts of the choices, through the window's rule; they come from its
-    // lists, so the rule takes them all.
-    const design::HobTypeVerdict verdict = design::ConfirmHobTypeChoices(
-        {*type, relief, design::OptionOfCode(design::Hands, hand)->text,
-         design::OptionOfCode(design::Profiles, grind)->text},
-        record);
-    if (!verdict.outcome.accepted()) refuse(words(verdict.outcome));
-    options[Option::Type] = std::to_string(*type);
-
-    // The later windows, as they compute on activation.
-    try {
-        d.tolerances = design::CalculateLaterSteps(record, d.roughness, d.toleranceState);
-    } catch (const std::exception& error) {
-        refuse(errorBoxText(QString::fromUtf8(error.what())).toStdString());
-    }
-    for (const auto& [option, value] : options) {
-        d.input.emplace_back(OptionNames[static_cast<std::size_t>(option)], value);
-    }
-    return d;
 }
 
 // The section and the number of teeth of a saved profile, checked before anything is computed.
@@ -421,7 +225,7 @@ std::string helpText() {
            "2 - исходные данные, выбор или параметры отклонены.\n";
 }
 
-int run(const std::vector<std::string>& arguments, std::ostream& out) {
+int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const Request request = parse(arguments);
     if (request.help) {
         out << helpText();
@@ -436,14 +240,24 @@ int run(const std::vector<std::string>& arguments, std::ostream& out) {
     }
     const ProfileRequest profileRequest = profileRequestOf(request);
 
-    std::map<Option, std::string> options;
-    if (request.designFile) options = readDesignFile(*request.designFile);
+    DesignOptions options;
+    std::optional<Json> stored;
+    if (request.designFile) {
+        DesignFileContent content = readDesignFile(*request.designFile);
+        options = std::move(content.options);
+        stored = std::move(content.stored);
+    }
     for (const auto& [option, value] : request.given) options[option] = value;
-    Design d = compute(options);
+    CalculatedDesign d = calculateDesign(options);
+    // Stored results are only compared for the file's own design.
+    if (stored && request.given.empty()) {
+        const std::string warning = storedResultsWarning(*stored, d, *request.designFile);
+        if (!warning.empty()) err << "предупреждение: " << warning << '\n';
+    }
 
     // Built before the report: the record as the calculation left it.
     const std::string json =
-        request.json ? designJson(d.input, d.record, d.roughness, d.tolerances).dump(2) : "";
+        request.json ? designFileJson(d).dump(2) : "";
     if (request.report) {
         print::PrintCursor cursor;
         try {
@@ -466,10 +280,16 @@ int run(const std::vector<std::string>& arguments, std::ostream& out) {
 int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
     try {
-        return run(arguments, out);
+        return run(arguments, out, err);
     } catch (const Stop& stop) {
         err << stop.message << '\n';
         return stop.status;
+    } catch (const DesignRefused& refused) {
+        err << refused.message << '\n';
+        return ExitRefused;
+    } catch (const DesignFileFault& fault) {
+        err << fault.message << '\n';
+        return fault.kind == DesignFileFault::Unreadable ? ExitFileError : ExitRefused;
     }
 }
 

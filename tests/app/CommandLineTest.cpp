@@ -145,8 +145,11 @@ TEST(CommandLine, JsonHoldsTheCoresResultsFieldByField) {
                         {"material", "Сталь 45"}, {"height", "0,8"},   {"type", "2"},
                         {"relief", "11"},         {"hand", "left"},    {"profile", "unground"}};
     EXPECT_EQ(json["input"], input);
+    // Marked as a design file of this program, in the first version of its format.
+    EXPECT_EQ(json["format"], "io.github.hobtools.HobCalculator.design");
+    EXPECT_EQ(json["version"], 1);
 
-    std::vector<std::string> keys = {"input"};
+    std::vector<std::string> keys = {"format", "version", "input"};
     for (const auto& [name, value] : recordFields(c.record)) {
         keys.push_back(name);
         // Numbers read back to the very doubles of the core.
