@@ -18,6 +18,7 @@
 #include "profile/ProfileSections.h"
 #include "window/MessageBoxes.h"
 #include "wording/CoreWords.h"
+#include "wording/Language.h"
 
 namespace {
 
@@ -310,5 +311,6 @@ int commandLineMain(int argc, char** argv) {
     qInstallMessageHandler(keepQtErrors);
     int applicationArguments = 1;
     QGuiApplication application(applicationArguments, argv);
+    wording::installCatalogue();
     return runCommandLine(arguments, std::cout, std::cerr);
 }

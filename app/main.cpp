@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <exception>
+#include <iostream>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/LanguageChoice.h"
 #include "app/ProgramWindows.h"
 #include "app/StartUp.h"
 #include "print/PrinterCanvas.h"
@@ -13,9 +15,19 @@
 #include "window/X11Colormaps.h"
 
 int main(int argc, char** argv) {
-    if (isCommandLine(argc, argv)) return commandLineMain(argc, argv);
+    const LanguageOption language = takeLanguageOption(argc, argv);
+    if (!language.refusal.empty()) {
+        std::cerr << language.refusal << '\n';
+        return ExitRefused;
+    }
+    if (isCommandLine(argc, argv)) {
+        // A script's output does not follow the language chosen in the windows.
+        wording::useLanguage(language.language.value_or(wording::Language::Russian));
+        return commandLineMain(argc, argv);
+    }
     FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
+    wording::useLanguage(language.language.value_or(savedLanguage()));
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(print::ProgramTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");

@@ -6,6 +6,7 @@
 #include "window/ActivationStack.h"
 #include "window/DesktopCentre.h"
 #include "window/Fonts.h"
+#include "window/KeptTexts.h"
 
 ProgramWindow::ProgramWindow(ActivationStack& stack, const QString& caption, QSize clientSize,
                              QWidget* parent)
@@ -16,6 +17,12 @@ ProgramWindow::ProgramWindow(ActivationStack& stack, const QString& caption, QSi
     setWindowTitle(caption);
     setFont(pixelFont(WindowFace, 11));
     setFixedSize(clientSize);
+}
+
+ProgramWindow::ProgramWindow(ActivationStack& stack, wording::Words caption, QSize clientSize,
+                             QWidget* parent)
+    : ProgramWindow(stack, QString(), clientSize, parent) {
+    setWords(this, caption);
 }
 
 ProgramWindow::~ProgramWindow() {
@@ -35,6 +42,13 @@ bool ProgramWindow::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate) stack_.windowSystemActivated(*this);
     return handled;
+}
+
+void ProgramWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    showKeptWords(*this);
+    showInNewLanguage();
 }
 
 void ProgramWindow::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 #include <memory>
+#include <stdexcept>
 
 namespace wording {
 namespace {
@@ -24,18 +25,24 @@ Language currentLanguage() {
 }
 
 void useLanguage(Language wanted) {
+    language() = wanted;
+    if (QCoreApplication::instance() != nullptr) installCatalogue();
+}
+
+void installCatalogue() {
     if (installed()) {
         QCoreApplication::removeTranslator(installed().get());
         installed().reset();
     }
-    language() = wanted;
-    if (wanted == Language::Russian) return;
+    // Russian is the source language: no catalogue. Removing or installing one sends the
+    // application a QEvent::LanguageChange, which reaches every window.
+    if (language() == Language::Russian) return;
     auto translator = std::make_unique<QTranslator>();
     // The catalogue is a resource of the program: a failed load would be a broken build.
-    if (translator->load(QStringLiteral(":/i18n/hob_%1.qm").arg(codeOf(wanted)))) {
-        QCoreApplication::installTranslator(translator.get());
-        installed() = std::move(translator);
-    }
+    if (!translator->load(QStringLiteral(":/i18n/hob_%1.qm").arg(codeOf(language()))))
+        throw std::logic_error("the program's text catalogue is missing");
+    QCoreApplication::installTranslator(translator.get());
+    installed() = std::move(translator);
 }
 
 std::optional<Language> languageOfCode(const QString& code) {

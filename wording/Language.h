@@ -13,8 +13,10 @@ enum class Language { Russian, English };
 Language currentLanguage();
 
 // Makes `language` the language of the run: installs its catalogue (or removes the one in
-// force), which sends every widget a QEvent::LanguageChange. Needs a QCoreApplication.
+// force), which sends every widget a QEvent::LanguageChange. Before the application object
+// exists it only chooses: installCatalogue() then installs it.
 void useLanguage(Language language);
+void installCatalogue();
 
 // The language of a code ("ru", "en"); nothing for any other text.
 std::optional<Language> languageOfCode(const QString& code);

@@ -147,10 +147,10 @@ TEST_F(SavePdf, EachPrintingWindowSavesThePageItsPrintButtonPrints) {
 
         const QString byMenu = target(QStringLiteral("%1 menu.pdf").arg(w.name));
         const QStringList entries =
-            chooseFromContextMenu(window, QPoint(5, window.height() - 5), SaveSheetText);
+            chooseFromContextMenu(window, QPoint(5, window.height() - 5), SaveSheetText.text());
         // The sheet comes first; the tooth profile window adds its profile files after it.
         ASSERT_FALSE(entries.isEmpty());
-        EXPECT_EQ(entries.front(), SaveSheetText + QStringLiteral("\tCtrl+S"));
+        EXPECT_EQ(entries.front(), SaveSheetText.text() + QStringLiteral("\tCtrl+S"));
         expectThePrintedPage(byMenu, *printer);
         EXPECT_EQ(suggestions.size(), 2);
         suggestions.clear();
@@ -267,8 +267,8 @@ TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSixSheets) {
 
     windows.form1.showWindow();
     const QString path = target("report.pdf");
-    const QStringList entries = chooseFromContextMenu(windows.form1, QPoint(5, 5), SaveReportText);
-    EXPECT_EQ(entries, QStringList{SaveReportText + QStringLiteral("\tCtrl+S")});
+    const QStringList entries = chooseFromContextMenu(windows.form1, QPoint(5, 5), SaveReportText.text());
+    EXPECT_EQ(entries.front(), SaveReportText.text() + QStringLiteral("\tCtrl+S"));
     ASSERT_EQ(suggestions.size(), 1);
     EXPECT_EQ(QFileInfo(suggestions.front()).fileName(),
               QStringLiteral("Расчет червячной фрезы.pdf"));

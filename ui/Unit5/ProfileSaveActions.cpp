@@ -25,9 +25,9 @@ void saveProfile(QWidget& window, const design::HobDesign& record, profile::Prof
 
 void addProfileSaveActions(QWidget& window, const design::HobDesign& record) {
     addContextEntry(
-        window, "SaveProfileDxf", QStringLiteral("Сохранить профиль в DXF..."),
+        window, "SaveProfileDxf", wording::words("ProfileSaveActions", "Сохранить профиль в DXF..."),
         [&window, &record] { saveProfile(window, record, profile::ProfileFormat::Dxf); });
     addContextEntry(
-        window, "SaveProfileCsv", QStringLiteral("Сохранить профиль в CSV..."),
+        window, "SaveProfileCsv", wording::words("ProfileSaveActions", "Сохранить профиль в CSV..."),
         [&window, &record] { saveProfile(window, record, profile::ProfileFormat::Csv); });
 }

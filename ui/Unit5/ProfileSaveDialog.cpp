@@ -1,6 +1,7 @@
 #include "ui/Unit5/ProfileSaveDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -20,11 +21,11 @@ ProfileSaveAnswer& answerForTests() {
 
 SavedFileKind kindOf(profile::ProfileFormat format) {
     if (format == profile::ProfileFormat::Dxf) {
-        return {QStringLiteral("Сохранить профиль в DXF"), QStringLiteral("Чертеж DXF (*.dxf)"),
-                QStringLiteral("dxf")};
+        return {wording::words("ProfileSaveDialog", "Сохранить профиль в DXF"),
+                QCoreApplication::translate("ProfileSaveDialog", "Чертеж DXF (*.dxf)"), QStringLiteral("dxf")};
     }
-    return {QStringLiteral("Сохранить профиль в CSV"), QStringLiteral("Таблица точек CSV (*.csv)"),
-            QStringLiteral("csv")};
+    return {wording::words("ProfileSaveDialog", "Сохранить профиль в CSV"),
+            QCoreApplication::translate("ProfileSaveDialog", "Таблица точек CSV (*.csv)"), QStringLiteral("csv")};
 }
 
 // The section and the number of teeth, as last chosen in this run.
@@ -48,14 +49,14 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
     teeth->setRange(profile::MinTeethShown, profile::MaxTeethShown);
     teeth->setValue(last.teeth);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Далее >>"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("ProfileSaveDialog", "Далее >>"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("ProfileSaveDialog", "Отмена"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("Сечение:"), sections);
-    form->addRow(QStringLiteral("Число зубьев:"), teeth);
+    form->addRow(QCoreApplication::translate("ProfileSaveDialog", "Сечение:"), sections);
+    form->addRow(QCoreApplication::translate("ProfileSaveDialog", "Число зубьев:"), teeth);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return Shown{static_cast<design::ProfileSection>(sections->currentData().toInt()),
@@ -68,7 +69,7 @@ std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::Profil
     if (answerForTests()) return answerForTests()(parent, format);
     static Shown last;
     const SavedFileKind kind = kindOf(format);
-    const std::optional<Shown> shown = askWhatToShow(parent, kind.caption, last);
+    const std::optional<Shown> shown = askWhatToShow(parent, kind.caption.text(), last);
     if (!shown) return std::nullopt;
     last = *shown;
 

@@ -5,6 +5,7 @@
 
 #include "window/Controls.h"
 #include "window/Fonts.h"
+#include "window/KeptTexts.h"
 #include "wording/ToleranceWords.h"
 
 namespace {
@@ -20,8 +21,9 @@ const QFont& listFont() {
     return font;
 }
 
-CaptionLabel* addCaption(QWidget* parent, const char* name, QRect box, const QString& text) {
-    auto* caption = new CaptionLabel(text, parent);
+CaptionLabel* addCaption(QWidget* parent, const char* name, QRect box, const char* text) {
+    auto* caption = new CaptionLabel(QString(), parent);
+    setWords(caption, wording::words("ToleranceWords", text));
     caption->setTextFormat(Qt::PlainText);
     caption->setObjectName(QString::fromLatin1(name));
     caption->setFont(listFont());
@@ -56,14 +58,13 @@ ParameterList createParameterList(QWidget* window) {
         const design::ToleranceParameter& parameter = design::ToleranceParameters[i];
         const wording::ToleranceTexts& texts = wording::textsOf(parameter);
         list.captions.push_back({addCaption(content, parameter.captionName,
-                                            QRect(8, y, CaptionWidth, 0),
-                                            wording::toleranceWords(texts.caption)),
+                                            QRect(8, y, CaptionWidth, 0), texts.caption),
                                  parameter.sheet});
         if (texts.secondCaption != nullptr) {
             y += RowStep;
             const QRect box(8 + SecondLineIndent, y, CaptionWidth - SecondLineIndent, 0);
             list.captions.push_back({addCaption(content, parameter.secondCaptionName, box,
-                                                wording::toleranceWords(texts.secondCaption)),
+                                                texts.secondCaption),
                                      parameter.sheet});
         }
         const QByteArray valueName = "xd" + QByteArray::number(parameter.number);

@@ -13,6 +13,7 @@
 
 #include "print/PdfCanvas.h"
 #include "window/Controls.h"
+#include "wording/Language.h"
 
 namespace {
 
@@ -30,11 +31,12 @@ QString& lastFolder() {
 QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& suggestedPath) {
     // Qt's own dialog speaks the program's language while it is open.
     QTranslator russian;
-    if (russian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (wording::currentLanguage() == wording::Language::Russian &&
+        russian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&russian);
     }
-    QFileDialog dialog(&parent, kind.caption);
+    QFileDialog dialog(&parent, kind.caption.text());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(kind.filter);
@@ -47,7 +49,7 @@ QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& su
 
 }  // namespace
 
-QAction* addSaveAction(QWidget& window, const QString& text, std::function<void()> handler) {
+QAction* addSaveAction(QWidget& window, wording::Words text, std::function<void()> handler) {
     QAction* action = addContextEntry(window, "SaveToPdf", text, std::move(handler));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     action->setShortcutVisibleInContextMenu(true);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "print/Canvas.h"
+#include "wording/Words.h"
 
 class QAction;
 class QWidget;
@@ -11,22 +12,24 @@ class QWidget;
 // Saving a sheet, or the whole design, as a PDF file instead of printing it; the save
 // dialog that every file the program saves is asked for in.
 
-inline const QString SaveSheetText = QStringLiteral("Сохранить лист в PDF...");
-inline const QString SaveReportText = QStringLiteral("Сохранить отчет в PDF...");
+inline constexpr wording::Words SaveSheetText =
+    wording::words("SheetSaving", "Сохранить лист в PDF...");
+inline constexpr wording::Words SaveReportText =
+    wording::words("SheetSaving", "Сохранить отчет в PDF...");
 
 // Adds an entry to the window's context menu (a right click anywhere in the window),
 // also reached with Ctrl+S, that runs `handler` as an event handler. The menu is the
 // window's actions, so other entries can stand beside it.
-QAction* addSaveAction(QWidget& window, const QString& text, std::function<void()> handler);
+QAction* addSaveAction(QWidget& window, wording::Words text, std::function<void()> handler);
 
 // A kind of file the program saves: the save dialog's caption, its filter and the suffix
 // a name without one gets.
 struct SavedFileKind {
-    QString caption;
+    wording::Words caption;
     QString filter;
     QString suffix;
 };
-inline const SavedFileKind PdfFile{QStringLiteral("Сохранить в PDF"), QStringLiteral("PDF (*.pdf)"),
+inline const SavedFileKind PdfFile{wording::words("SheetSaving", "Сохранить в PDF"), QStringLiteral("PDF (*.pdf)"),
                                    QStringLiteral("pdf")};
 
 // Asks where to save a file of the kind: the save dialog, in the program's language, opened
