@@ -10,13 +10,12 @@
 
 #include "app/DesignCalculation.h"
 #include "app/DesignFile.h"
-#include "app/DesignReport.h"
 #include "numbertext/Characters.h"
 #include "numbertext/NumberReading.h"
 #include "numbertext/NumberWriting.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSections.h"
-#include "window/MessageBoxes.h"
+#include "sheets/DesignReport.h"
 #include "wording/CoreWords.h"
 #include "wording/Language.h"
 
@@ -257,8 +256,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
 
     // Built before the report: the record as the calculation left it.
-    const std::string json =
-        request.json ? designFileJson(d).dump(2) : "";
+    const std::string json = request.json ? designFileJson(d).dump(2) : "";
     if (request.report) {
         print::PrintCursor cursor;
         try {

@@ -1,11 +1,10 @@
 #include "app/DesignCalculation.h"
 
-#include <QString>
 #include <algorithm>
 #include <exception>
 
 #include "numbertext/NumberWriting.h"
-#include "window/MessageBoxes.h"
+#include "numbertext/Sentences.h"
 #include "wording/CoreWords.h"
 
 namespace {
@@ -94,7 +93,7 @@ CalculatedDesign calculateDesign(DesignOptions options) {
     const design::Outcome outcome = design::ConfirmInputData(texts, record);
     if (outcome.kind == design::Outcome::Warning) refuse(words(outcome));
     if (outcome.kind == design::Outcome::ConversionError) {
-        refuse(errorBoxText(wording::outcomeWords(outcome)).toStdString());
+        refuse(numtext::WithFullStop(words(outcome)));
     }
     design::BeginHobTypeStep(record);
     // "Далее >>" of the hob type window, with the type it offers first unless one is asked.
@@ -126,7 +125,7 @@ CalculatedDesign calculateDesign(DesignOptions options) {
     try {
         d.tolerances = design::CalculateLaterSteps(record, d.roughness, d.toleranceState);
     } catch (const std::exception& error) {
-        refuse(errorBoxText(QString::fromUtf8(error.what())).toStdString());
+        refuse(numtext::WithFullStop(error.what()));
     }
     for (const auto& [option, value] : options) {
         d.input.emplace_back(OptionNames[static_cast<std::size_t>(option)], value);

@@ -28,3 +28,8 @@ ProgramWindows::ProgramWindows(Program& program, TForm1* mainMenu, std::unique_p
     QObject::connect(&form3, &TForm3::roughnessRequested, &form7, &ProgramWindow::showWindow);
     QObject::connect(&form4, &TForm4::toothProfileRequested, &form5, &ProgramWindow::showWindow);
 }
+
+void ProgramWindows::prepareFirstShowings() {
+    preparation = std::make_unique<FirstShowPreparation>(
+        std::vector<QWidget*>{&form2, &form6, &form3, &form4, &form5, &form7, &form8});
+}

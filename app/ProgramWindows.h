@@ -4,6 +4,7 @@
 
 #include "app/TForm1.h"
 #include "app/TForm6.h"
+#include "ui/common/FirstShowPreparation.h"
 #include "ui/Unit2/TForm2.h"
 #include "ui/Unit3/TForm3.h"
 #include "ui/Unit4/TForm4.h"
@@ -35,4 +36,9 @@ struct ProgramWindows {
     TForm6 form6;
     TForm8 form8;
     TForm7 form7;
+
+    // The windows made ready for their first showing while the program is idle, in the
+    // order a user reaches them; started by the program's start-up.
+    void prepareFirstShowings();
+    std::unique_ptr<FirstShowPreparation> preparation;
 };

@@ -47,5 +47,6 @@ void showMainMenuFirst(TForm1& menu, const std::function<void()>& build,
 std::unique_ptr<ProgramWindows> startBehindMainMenu(Program& program, TForm1& menu) {
     std::unique_ptr<ProgramWindows> windows;
     showMainMenuFirst(menu, [&] { windows = std::make_unique<ProgramWindows>(program, menu); });
+    windows->prepareFirstShowings();
     return windows;
 }

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "app/DesignReport.h"
 #include "app/LanguageChoice.h"
+#include "sheets/DesignReport.h"
 #include "ui/common/SheetSaving.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"

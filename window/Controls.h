@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "print/QtText.h"
 #include "wording/Words.h"
 
 class QAction;
@@ -55,11 +56,3 @@ QAction* addContextEntry(QWidget& window, const char* name, const QString& text,
                          std::function<void()> handler);
 QAction* addContextEntry(QWidget& window, const char* name, wording::Words words,
                          std::function<void()> handler);
-
-// Texts cross between the core (UTF-8) and the windows (QString) here.
-inline QString qt(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-inline std::string utf8(const QString& text) {
-    return text.toStdString();
-}

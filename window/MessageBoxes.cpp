@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <utility>
 
+#include "numbertext/Sentences.h"
 #include "print/ProgramTitle.h"
+#include "print/QtText.h"
 #include "window/DesktopCentre.h"
 #include "window/Fonts.h"
 
@@ -73,8 +75,7 @@ QString shortenedForBox(const QString& text) {
 }
 
 QString errorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + u'.';
-    return message;
+    return qt(numtext::WithFullStop(utf8(message)));
 }
 
 void setMessageBoxHookForTests(MessageBoxHook newHook) {

@@ -52,8 +52,13 @@ void ProgramWindow::changeEvent(QEvent* event) {
 }
 
 void ProgramWindow::showEvent(QShowEvent* event) {
-    // Sent before the window system shows the window, so it appears in its place.
-    if (!event->spontaneous()) centreOnDesktop(*this);
+    // Sent before the window system shows the window, so it appears in its place. On X11 a
+    // window is mapped where it lies in the stack, and one made ahead of its showing
+    // (FirstShowPreparation) lies below every window raised since: it goes on top first.
+    if (!event->spontaneous()) {
+        centreOnDesktop(*this);
+        raise();
+    }
     QDialog::showEvent(event);
 }
 

@@ -1,9 +1,11 @@
 // Starts a program on the X server of $DISPLAY and prints, on one line, the milliseconds from
 // just before its exec to the MapNotify of its first top-level window and to the first frame
 // painted in that window, its peak resident memory (VmHWM, kB) read at each of the two
-// moments, and the processor time it has used by each of them (all its threads, ms). The
-// processor time hardly depends on what else the machine runs; the clock times do. The
-// program is killed afterwards.
+// moments, the processor time it has used by each of them (all its threads, ms), and its
+// resident and peak memory once it has settled: when it has used no processor time worth
+// counting for a quarter of a second after its first frame. The processor time hardly
+// depends on what else the machine runs; the clock times do. The program is killed
+// afterwards.
 //
 //   bench_map_clock <program> [arguments...]
 //
@@ -62,12 +64,17 @@ std::optional<pid_t> windowPid(xcb_connection_t* connection, xcb_window_t window
     return static_cast<pid_t>(*static_cast<uint32_t*>(xcb_get_property_value(reply.get())));
 }
 
-long peakResidentKb(pid_t pid) {
+// A memory figure of the process's status, "VmHWM:" or "VmRSS:", in kB.
+long statusKb(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(field, 0) == 0) return std::strtol(line.c_str() + field.size(), nullptr, 10);
     }
-    fail("no VmHWM for process " + std::to_string(pid));
+    fail("no " + field + " for process " + std::to_string(pid));
+}
+
+long peakResidentKb(pid_t pid) {
+    return statusKb(pid, "VmHWM:");
 }
 
 // The processor time the process has used so far, in milliseconds.
@@ -150,6 +157,21 @@ Clock::time_point awaitFirstFrame(xcb_connection_t* connection, pid_t pid, xcb_w
     fail("the window stayed black for 30 s; is the root black (Xvfb -br)?");
 }
 
+// Waits until the process has used less than a millisecond of processor time in a quarter
+// of a second, at most 30 s.
+void awaitSettled(pid_t pid, clockid_t processorClock, Clock::time_point started) {
+    const timespec quarter{0, 250'000'000};
+    double before = processorMs(processorClock);
+    while (Clock::now() - started < MapTimeout) {
+        nanosleep(&quarter, nullptr);
+        const double now = processorMs(processorClock);
+        if (now - before < 1.0) return;
+        before = now;
+    }
+    stop(pid);
+    fail("the program did not settle within 30 s");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,13 +200,16 @@ int main(int argc, char** argv) {
     const auto painted = awaitFirstFrame(connection, pid, mapped.window, started);
     const long peakAtFrameKb = peakResidentKb(pid);
     const double processorAtFrameMs = processorMs(processorClock);
+    awaitSettled(pid, processorClock, started);
+    const long settledKb = statusKb(pid, "VmRSS:");
+    const long settledPeakKb = peakResidentKb(pid);
     stop(pid);
     xcb_disconnect(connection);
 
     const auto ms = [&](Clock::time_point at) {
         return std::chrono::duration<double, std::milli>(at - started).count();
     };
-    std::printf("%.1f %.1f %ld %ld %.2f %.2f\n", ms(mapped.at), ms(painted), peakAtMapKb,
-                peakAtFrameKb, processorAtMapMs, processorAtFrameMs);
+    std::printf("%.1f %.1f %ld %ld %.2f %.2f %ld %ld\n", ms(mapped.at), ms(painted), peakAtMapKb,
+                peakAtFrameKb, processorAtMapMs, processorAtFrameMs, settledKb, settledPeakKb);
     return 0;
 }

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
-#include "app/DesignReport.h"
 #include "print/PdfFile.h"
 #include "profile/ProfileFile.h"
+#include "sheets/DesignReport.h"
 #include "wording/CoreWords.h"
 #include "support/PdfReading.h"
 #include "support/QStringPrinting.h"

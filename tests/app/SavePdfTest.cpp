@@ -10,15 +10,15 @@
 #include <QTest>
 #include <functional>
 
-#include "app/DesignReport.h"
 #include "app/ProgramWindows.h"
 #include "print/PdfFile.h"
+#include "sheets/DesignReport.h"
+#include "sheets/InputSheet.h"
 #include "support/ContextMenu.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/PdfReading.h"
 #include "support/QStringPrinting.h"
 #include "support/RecordingCanvas.h"
-#include "ui/Unit2/InputSheet.h"
 #include "ui/common/SheetSaving.h"
 #include "window/Program.h"
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 #include "app/ProgramWindows.h"
@@ -91,6 +94,58 @@ TEST_F(StartUp, EndsTheWaitWhenTheMainMenuIsClosedMeanwhile) {
     EXPECT_TRUE(ended);
     EXPECT_TRUE(built);
     EXPECT_FALSE(menu.isVisible());
+}
+
+// Runs the event loop until the windows' preparation has run its last step.
+void awaitPreparation(FirstShowPreparation& preparation) {
+    QEventLoop loop;
+    preparation.whenDone = [&loop] { loop.quit(); };
+    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+    if (!preparation.done()) loop.exec();
+    ASSERT_TRUE(preparation.done());
+}
+
+// While idle after start-up, every hidden window gets its native window and a buffer of its
+// size, so its first showing costs what a second one does; none of them is shown for it.
+TEST_F(StartUp, PreparesTheOtherWindowsForTheirFirstShowingWhileIdle) {
+    const std::unique_ptr<ProgramWindows> windows = startBehindMainMenu(program, menu);
+    ASSERT_NE(windows->preparation, nullptr);
+    awaitPreparation(*windows->preparation);
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             &windows->form2, &windows->form3, &windows->form4, &windows->form5, &windows->form6,
+             &windows->form7, &windows->form8}) {
+        SCOPED_TRACE(window->metaObject()->className());
+        EXPECT_TRUE(window->testAttribute(Qt::WA_WState_Created));
+        ASSERT_NE(window->backingStore(), nullptr);
+        EXPECT_EQ(window->backingStore()->size(), window->size());
+        EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_EQ(program.windows.active(), &menu);
+}
+
+// A window shown before its turn is left alone (its showing prepares it), a window gone
+// meanwhile is skipped.
+TEST_F(StartUp, PreparationLeavesShownAndDestroyedWindowsAlone) {
+    QWidget shown;
+    auto gone = std::make_unique<QWidget>();
+    FirstShowPreparation preparation({&shown, gone.get()});
+    shown.show();
+    gone.reset();
+    awaitPreparation(preparation);
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_EQ(shown.backingStore()->size(), shown.size());
+}
+
+// What waits in the queue when a step ends goes before the next step: the preparation of
+// every window is far from done when an event posted at its start is handled.
+TEST_F(StartUp, PreparationLetsWaitingEventsGoFirst) {
+    const std::unique_ptr<ProgramWindows> windows = startBehindMainMenu(program, menu);
+    ASSERT_FALSE(windows->preparation->done());
+    std::optional<bool> doneWhenHandled;
+    QTimer::singleShot(0, &menu, [&] { doneWhenHandled = windows->preparation->done(); });
+    awaitPreparation(*windows->preparation);
+    ASSERT_TRUE(doneWhenHandled.has_value());
+    EXPECT_FALSE(*doneWhenHandled);
 }
 
 TEST_F(StartUp, LeavesWhatTheBuildThrowsToTheCallerWithTheMainMenuShown) {

@@ -15,10 +15,11 @@ RANKS = {
     "wording": 2.5,
     "drawings": 3,
     "print": 4,
-    "window": 5,
-    "ui/common": 6,
-    "ui/Unit2": 7, "ui/Unit3": 7, "ui/Unit4": 7, "ui/Unit5": 7, "ui/Unit7": 7, "ui/Unit8": 7,
-    "app": 8,
+    "sheets": 5,
+    "window": 6,
+    "ui/common": 7,
+    "ui/Unit2": 8, "ui/Unit3": 8, "ui/Unit4": 8, "ui/Unit5": 8, "ui/Unit7": 8, "ui/Unit8": 8,
+    "app": 9,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

@@ -3,12 +3,12 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "window/Program.h"
 #include "app/ProgramWindows.h"
-#include "numbertext/NumberWriting.h"
 #include "design/ToleranceParameters.h"
-#include "ui/Unit8/ParameterValues.h"
+#include "numbertext/NumberWriting.h"
+#include "sheets/ParameterValues.h"
 #include "window/Controls.h"
+#include "window/Program.h"
 
 namespace {
 

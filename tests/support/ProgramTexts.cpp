@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <optional>
 #include <QTest>
 
 #include "app/ProgramWindows.h"
@@ -35,7 +37,13 @@ QString place(const QWidget& w) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-QString textOf(const QWidget& w) {
+// The text a control shows; nothing for a control that shows none of its own.
+std::optional<QString> textOf(const QWidget& w) {
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(&w)) {
+        QStringList names;
+        for (int i = 0; i < tabs->count(); ++i) names << tabs->tabText(i);
+        return names.join('|');
+    }
     if (const auto* label = qobject_cast<const QLabel*>(&w)) return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) return button->text();
     if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) return edit->text();
@@ -45,7 +53,7 @@ QString textOf(const QWidget& w) {
         for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
         return combo->currentText() + QStringLiteral(" [") + items.join('|') + ']';
     }
-    return {};
+    return std::nullopt;
 }
 
 void appendWindow(QStringList& lines, QWidget& window) {
@@ -56,12 +64,12 @@ void appendWindow(QStringList& lines, QWidget& window) {
         lines << QStringLiteral("  action \"%1\" %2").arg(action->text(),
                                                           action->shortcut().toString());
     for (const QWidget* child : window.findChildren<QWidget*>()) {
-        if (child->objectName().startsWith(QStringLiteral("qt_"))) continue;
-        lines << QStringLiteral("  %1 %2 %3%4 \"%5\"")
-                     .arg(QString::fromLatin1(child->metaObject()->className()),
-                          child->objectName(), place(*child),
+        const std::optional<QString> text = textOf(*child);
+        if (!text || child->objectName().startsWith(QStringLiteral("qt_"))) continue;
+        lines << QStringLiteral("  %1 %2%3 \"%4\"")
+                     .arg(child->objectName(), place(*child),
                           child->isVisibleTo(&window) ? QString() : QStringLiteral(" hidden"),
-                          textOf(*child));
+                          *text);
     }
 }
 

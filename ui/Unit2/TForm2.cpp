@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "window/Fonts.h"
-#include "window/Handlers.h"
-#include "ui/Unit2/InputSheet.h"
-#include "window/Controls.h"
+#include "design/DesignOptions.h"
+#include "sheets/InputSheet.h"
 #include "ui/common/FieldKeys.h"
 #include "ui/common/SheetSaving.h"
-#include "design/DesignOptions.h"
+#include "window/Controls.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
 #include "wording/CoreWords.h"
 
 namespace {
@@ -83,9 +83,10 @@ void TForm2::createLayout() {
     BoxST = addCombo(this, "BoxST", QRect(349, 80, 70, 24), Degrees, qt(initial.Degree), fieldFont);
     addLabel(this, "Label2", 23, 125, QStringLiteral("2. Модуль нарезаемого колеса (мм) "),
              captionFont(), Navy);
-    BoxMk = addCombo(this, "BoxMk", QRect(349, 123, 70, 24), Modules, qt(initial.Module),
-                     fieldFont);
-    InfM = addLabel(this, "InfM", 68, 150, wording::moduleSeriesWords(design::ModuleSeriesOf(initial.Module)),
+    BoxMk =
+        addCombo(this, "BoxMk", QRect(349, 123, 70, 24), Modules, qt(initial.Module), fieldFont);
+    InfM = addLabel(this, "InfM", 68, 150,
+                    wording::moduleSeriesWords(design::ModuleSeriesOf(initial.Module)),
                     captionFont(), Maroon);
     addLabel(this, "Label3", 23, 187, QStringLiteral("3. Число зубьев "), captionFont(), Navy);
     EdZk = addEdit(this, "EdZk", QRect(349, 183, 70, 24), qt(initial.Zk), fieldFont);

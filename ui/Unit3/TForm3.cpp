@@ -8,13 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "design/DesignOptions.h"
+#include "sheets/InputRows.h"
 #include "ui/Unit3/FixedField.h"
-#include "ui/common/InputRows.h"
+#include "ui/common/ResultRows.h"
+#include "ui/common/SheetSaving.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
-#include "ui/common/SheetSaving.h"
-#include "design/DesignOptions.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ void TForm3::createLayout() {
              captionFont(), Navy);
     QStringList angles;
     for (int angle : design::ReliefAngles) angles << QString::number(angle);
-    Box1 = addCombo(this, "Box1", QRect(286, 195, 58, FieldHeight), angles, angles.front(),
-                    fieldFont);
+    Box1 =
+        addCombo(this, "Box1", QRect(286, 195, 58, FieldHeight), angles, angles.front(), fieldFont);
     addLabel(this, "Label4", 24, 223, QStringLiteral("Направление фрезы  "), captionFont(), Navy);
     const auto texts = [](const auto& options) {
         QStringList list;

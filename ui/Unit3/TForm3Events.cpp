@@ -4,10 +4,11 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "sheets/InputRows.h"
+#include "sheets/TypeSheet.h"
 #include "ui/Unit3/TForm3.h"
-#include "ui/Unit3/TypeSheet.h"
 #include "ui/common/ChainCancel.h"
-#include "ui/common/InputRows.h"
+#include "ui/common/ResultRows.h"
 #include "window/Controls.h"
 #include "window/Handlers.h"
 

@@ -3,11 +3,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/Unit4/MainDimensionRows.h"
-#include "ui/Unit4/MainDimensionsSheet.h"
+#include "sheets/MainDimensionRows.h"
+#include "sheets/MainDimensionsSheet.h"
 #include "ui/common/ChainCancel.h"
 #include "ui/common/DegreeMark.h"
 #include "ui/common/PictureControls.h"
+#include "ui/common/ResultRows.h"
 #include "ui/common/SheetSaving.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"

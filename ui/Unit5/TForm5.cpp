@@ -3,12 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "sheets/ToothProfileRows.h"
+#include "sheets/ToothProfileSheet.h"
 #include "ui/Unit5/ProfileSaveActions.h"
-#include "ui/Unit5/ToothProfileRows.h"
-#include "ui/Unit5/ToothProfileSheet.h"
 #include "ui/common/ChainCancel.h"
 #include "ui/common/DegreeMark.h"
 #include "ui/common/PictureControls.h"
+#include "ui/common/ResultRows.h"
 #include "ui/common/SheetSaving.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"

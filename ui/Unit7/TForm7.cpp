@@ -4,12 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "sheets/RoughnessRows.h"
+#include "sheets/RoughnessSheet.h"
+#include "ui/common/ResultRows.h"
+#include "ui/common/SheetSaving.h"
+#include "window/Controls.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
-#include "ui/Unit7/RoughnessRows.h"
-#include "ui/Unit7/RoughnessSheet.h"
-#include "window/Controls.h"
-#include "ui/common/SheetSaving.h"
 
 namespace {
 

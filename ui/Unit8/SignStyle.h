@@ -1,8 +1,9 @@
 #pragma once
 
 #include "design/ToleranceParameters.h"
+#include "sheets/ToleranceSigns.h"
 
-// The sign written before a value, on its sheet in its own label and in the list with it.
+// The sign written before a value on its tab sheet, in its own label.
 struct SignStyle {
     const char* text;  // nullptr: none
     int pixels;        // the sheet's font
@@ -12,9 +13,9 @@ struct SignStyle {
 constexpr SignStyle signStyle(design::ToleranceSign sign) {
     switch (sign) {
         case design::ToleranceSign::PlusMinus:
-            return {"±", 24, 178};
+            return {signText(sign), 24, 178};
         case design::ToleranceSign::Minus:
-            return {"-", 32, 171};
+            return {signText(sign), 32, 171};
         case design::ToleranceSign::None:
             break;
     }

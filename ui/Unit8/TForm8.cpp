@@ -5,15 +5,15 @@
 #include <QScrollArea>
 #include <QTabBar>
 
-#include "window/Fonts.h"
-#include "window/Handlers.h"
+#include "sheets/ParameterValues.h"
+#include "sheets/ToleranceSheet.h"
 #include "ui/Unit8/PageControl.h"
 #include "ui/Unit8/ParameterList.h"
-#include "ui/Unit8/ParameterValues.h"
 #include "ui/Unit8/TolerancePages.h"
-#include "ui/Unit8/ToleranceSheet.h"
-#include "window/Controls.h"
 #include "ui/common/SheetSaving.h"
+#include "window/Controls.h"
+#include "window/Fonts.h"
+#include "window/Handlers.h"
 
 TForm8::TForm8(Program& program, QWidget* parent)
     : ProgramWindow(program.windows, QStringLiteral("Расчет червячных фрез "), QSize(514, 519),

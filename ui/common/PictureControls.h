@@ -11,11 +11,15 @@
 // drawing itself at the window's device pixel ratio, sharp on a dense screen; each ratio
 // is painted once, at the first showing there, and kept.
 class DrawingPicture : public QWidget {
+    Q_OBJECT
+
   public:
     DrawingPicture(QWidget* parent, const char* name, const QRect& box,
                    const drawings::Drawing& drawing);
 
     const drawings::Drawing& drawing() const { return drawing_; }
+    // Paints the drawing for the window's device pixel ratio now, ahead of its showing.
+    void prepare() { painted(devicePixelRatioF()); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "design/HobDesign.h"
-#include "ui/common/ResultRows.h"
+#include "sheets/ResultRow.h"
 
 // The twelve main dimensions: window rows from top 35 in steps of 21, sheet rows from
 // y 600 in steps of 30. The lead angle's sheet label ends in its symbol, the gamma

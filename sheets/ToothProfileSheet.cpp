@@ -1,6 +1,6 @@
-#include "ui/Unit5/ToothProfileSheet.h"
+#include "sheets/ToothProfileSheet.h"
 
-#include "ui/Unit5/ToothProfileRows.h"
+#include "sheets/ToothProfileRows.h"
 
 namespace {
 
@@ -10,8 +10,7 @@ constexpr int FirstAxialRow = 22;
 }  // namespace
 
 void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
-                            const design::HobDesign& d,
-                            const drawings::Drawing& normalDrawing,
+                            const design::HobDesign& d, const drawings::Drawing& normalDrawing,
                             const drawings::Drawing& axialDrawing) {
     print::SheetWriter sheet(canvas, cursor);
     canvas.beginDoc();

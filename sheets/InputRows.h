@@ -3,7 +3,7 @@
 #include <array>
 
 #include "design/HobDesign.h"
-#include "ui/common/ResultRows.h"
+#include "sheets/ResultRow.h"
 
 // The five input values as the hob type window sums them up (the labels inside its
 // group box) and as the input block of the input and type sheets prints them.

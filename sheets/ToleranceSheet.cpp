@@ -1,4 +1,4 @@
-#include "ui/Unit8/ToleranceSheet.h"
+#include "sheets/ToleranceSheet.h"
 
 #include "print/SheetWriter.h"
 #include "wording/ToleranceWords.h"

@@ -1,16 +1,16 @@
-#include "app/DesignReport.h"
+#include "sheets/DesignReport.h"
 
 #include <array>
 
 #include "drawings/Drawing.h"
 #include "print/PdfFile.h"
-#include "ui/Unit2/InputSheet.h"
-#include "ui/Unit3/TypeSheet.h"
-#include "ui/Unit4/MainDimensionsSheet.h"
-#include "ui/Unit5/ToothProfileSheet.h"
-#include "ui/Unit7/RoughnessSheet.h"
-#include "ui/Unit8/ParameterValues.h"
-#include "ui/Unit8/ToleranceSheet.h"
+#include "sheets/InputSheet.h"
+#include "sheets/MainDimensionsSheet.h"
+#include "sheets/ParameterValues.h"
+#include "sheets/RoughnessSheet.h"
+#include "sheets/ToleranceSheet.h"
+#include "sheets/ToothProfileSheet.h"
+#include "sheets/TypeSheet.h"
 
 namespace {
 

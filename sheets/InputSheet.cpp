@@ -1,7 +1,7 @@
-#include "ui/Unit2/InputSheet.h"
+#include "sheets/InputSheet.h"
 
 #include "print/InputBlock.h"
-#include "ui/common/InputRows.h"
+#include "sheets/InputRows.h"
 
 void printInputSheet(print::Canvas& canvas, print::PrintCursor& cursor,
                      const design::HobDesign& design) {

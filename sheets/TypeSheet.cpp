@@ -1,10 +1,10 @@
-#include "ui/Unit3/TypeSheet.h"
+#include "sheets/TypeSheet.h"
 
 #include <array>
 
 #include "print/InputBlock.h"
-#include "ui/common/InputRows.h"
-#include "window/Controls.h"
+#include "print/QtText.h"
+#include "sheets/InputRows.h"
 
 namespace {
 

@@ -8,6 +8,5 @@
 // then the axial section with its drawing and three rows, the drawings in vector paths,
 // one of their pixels to a printer pixel.
 void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
-                            const design::HobDesign& design,
-                            const drawings::Drawing& normalDrawing,
+                            const design::HobDesign& design, const drawings::Drawing& normalDrawing,
                             const drawings::Drawing& axialDrawing);

@@ -1,7 +1,7 @@
-#include "ui/Unit8/ParameterValues.h"
+#include "sheets/ParameterValues.h"
 
-#include "ui/Unit8/SignStyle.h"
-#include "window/Controls.h"
+#include "print/QtText.h"
+#include "sheets/ToleranceSigns.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ ParameterValue valueOf(const design::ToleranceList& list,
     }
     const QString text = std::holds_alternative<int>(value) ? QString::number(std::get<int>(value))
                                                             : qt(std::get<std::string>(value));
-    const char* sign = signStyle(parameter.sign).text;
+    const char* sign = signText(parameter.sign);
     return {text, sign != nullptr ? QString::fromUtf8(sign) + text : text, true};
 }
 

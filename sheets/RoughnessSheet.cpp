@@ -1,7 +1,7 @@
-#include "ui/Unit7/RoughnessSheet.h"
+#include "sheets/RoughnessSheet.h"
 
-#include "ui/Unit7/RoughnessRows.h"
-#include "window/Controls.h"
+#include "print/QtText.h"
+#include "sheets/RoughnessRows.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "ui/Unit4/MainDimensionsSheet.h"
+#include "sheets/MainDimensionsSheet.h"
 
-#include "ui/Unit4/MainDimensionRows.h"
+#include "sheets/MainDimensionRows.h"
 
 void printMainDimensionsSheet(print::Canvas& canvas, print::PrintCursor& cursor,
                               const design::HobDesign& d, const drawings::Drawing& drawing) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "design/RoughnessAndCutting.h"
-#include "ui/common/ResultRows.h"
+#include "sheets/ResultRow.h"
 
 // The six roughness values: window rows from top 51 in steps of 21, sheet rows from
 // y 200.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "design/HobDesign.h"
-#include "ui/common/ResultRows.h"
+#include "sheets/ResultRow.h"
 
 // The normal section: window rows on the left, sheet rows from y 550. The radii's
 // sheet labels leave blanks for the rho printed over them.

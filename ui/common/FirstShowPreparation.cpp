@@ -1,0 +1,58 @@
+#include "ui/common/FirstShowPreparation.h"
+
+#include <QBackingStore>
+#include <QLayout>
+#include <QPointer>
+
+#include "ui/common/PictureControls.h"
+
+namespace {
+
+// Everything a first showing does before its first frame, off screen: the style's polish,
+// the layout, the native window, the window's buffer on the display (a shared memory
+// segment on X11, the slowest part) and every shown control painted into it once, which
+// loads their fonts and glyphs. The showing paints the buffer again, so nothing of this
+// painting is ever seen.
+void prepareWindow(QWidget& window) {
+    window.ensurePolished();
+    if (QLayout* layout = window.layout()) layout->activate();
+    window.winId();
+    QBackingStore* buffer = window.backingStore();
+    if (buffer == nullptr) return;
+    buffer->resize(window.size());
+    buffer->beginPaint(QRegion(window.rect()));
+    window.render(buffer->paintDevice());
+    buffer->endPaint();
+}
+
+}  // namespace
+
+FirstShowPreparation::FirstShowPreparation(const std::vector<QWidget*>& windows) {
+    for (QWidget* window : windows) {
+        const QPointer<QWidget> kept(window);
+        // A window shown meanwhile has been prepared by its showing.
+        const auto hidden = [kept] { return kept && !kept->isVisible(); };
+        steps_.push_back([kept, hidden] {
+            if (hidden()) prepareWindow(*kept);
+        });
+        // The drawings of pages not in front (tab sheets) too, one a step.
+        for (DrawingPicture* picture : window->findChildren<DrawingPicture*>()) {
+            const QPointer<DrawingPicture> drawing(picture);
+            steps_.push_back([drawing, hidden] {
+                if (drawing && hidden()) drawing->prepare();
+            });
+        }
+    }
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, [this] { step(); });
+    if (!steps_.empty()) timer_.start();
+}
+
+void FirstShowPreparation::step() {
+    const std::function<void()> next = std::move(steps_.front());
+    steps_.pop_front();
+    next();
+    if (!steps_.empty()) return;
+    timer_.stop();
+    if (whenDone) whenDone();
+}
