@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Buttons</name>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Далее &gt;&gt;</source>
+        <translation>Next &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Назад</source>
+        <translation>&lt;&lt; Back</translation>
+    </message>
+</context>
+<context>
     <name>CoreWords</name>
     <message>
         <source>Неверная степень точности %1</source>
@@ -21,7 +40,7 @@
     </message>
     <message>
         <source>Неверный коэффициент высоты %1</source>
-        <translation>Invalid tooth height factor %1</translation>
+        <translation>Invalid addendum coefficient %1</translation>
     </message>
     <message>
         <source>Для данного класса точности и модуля нет допустимого типа фрезы</source>
@@ -133,6 +152,195 @@
     </message>
 </context>
 <context>
+    <name>DesignValues</name>
+    <message>
+        <source>Р6М5</source>
+        <translation>R6M5 (HSS)</translation>
+    </message>
+    <message>
+        <source>Сталь 20 Х</source>
+        <translation>Steel 20Kh</translation>
+    </message>
+    <message>
+        <source>Сталь 30</source>
+        <translation>Steel 30</translation>
+    </message>
+    <message>
+        <source>Сталь 35</source>
+        <translation>Steel 35</translation>
+    </message>
+    <message>
+        <source>Сталь 35 Х</source>
+        <translation>Steel 35Kh</translation>
+    </message>
+    <message>
+        <source>Сталь 40 Х</source>
+        <translation>Steel 40Kh</translation>
+    </message>
+    <message>
+        <source>Сталь 45</source>
+        <translation>Steel 45</translation>
+    </message>
+    <message>
+        <source>Правозаходная</source>
+        <translation>Right-hand</translation>
+    </message>
+    <message>
+        <source>Левозаходная</source>
+        <translation>Left-hand</translation>
+    </message>
+    <message>
+        <source>Шлифованный</source>
+        <translation>Ground</translation>
+    </message>
+    <message>
+        <source>Не шлифованный</source>
+        <translation>Unground</translation>
+    </message>
+</context>
+<context>
+    <name>InputRows</name>
+    <message>
+        <source>1. Степень точности :</source>
+        <translation>1. Accuracy grade :</translation>
+    </message>
+    <message>
+        <source>1. Степень точности </source>
+        <translation>1. Accuracy grade </translation>
+    </message>
+    <message>
+        <source>2. Модуль нарезаемого колеса (мм) :</source>
+        <translation>2. Module of the gear (mm) :</translation>
+    </message>
+    <message>
+        <source>2. Модуль нарезаемого колеса  m, мм</source>
+        <translation>2. Module of the gear  m, mm</translation>
+    </message>
+    <message>
+        <source>3. Число зубьев :</source>
+        <translation>3. Number of teeth :</translation>
+    </message>
+    <message>
+        <source>3. Число зубьев  Z</source>
+        <translation>3. Number of teeth  Z</translation>
+    </message>
+    <message>
+        <source>4. Материал  колеса :</source>
+        <translation>4. Gear material :</translation>
+    </message>
+    <message>
+        <source>4. Материал колеса </source>
+        <translation>4. Gear material </translation>
+    </message>
+    <message>
+        <source>5. Коэффициент высоты :</source>
+        <translation>5. Addendum coefficient :</translation>
+    </message>
+    <message>
+        <source>5. Коэффициент высоты </source>
+        <translation>5. Addendum coefficient </translation>
+    </message>
+</context>
+<context>
+    <name>MainDimensionRows</name>
+    <message>
+        <source>Число стружечных канавок  </source>
+        <translation>Number of flutes  </translation>
+    </message>
+    <message>
+        <source>1. Число стружечных канавок   Zo</source>
+        <translation>1. Number of flutes   Zo</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр  фрезы (мм) </source>
+        <translation>Hob outside diameter (mm) </translation>
+    </message>
+    <message>
+        <source>2. Наружный диаметр фрезы  Dao, мм</source>
+        <translation>2. Hob outside diameter  Dao, mm</translation>
+    </message>
+    <message>
+        <source>Величина затылования</source>
+        <translation>Relief (backing-off)</translation>
+    </message>
+    <message>
+        <source>3. Величина затылования  К </source>
+        <translation>3. Relief (backing-off)  K </translation>
+    </message>
+    <message>
+        <source>Средний расчетный диаметр (мм)</source>
+        <translation>Reference diameter (mm)</translation>
+    </message>
+    <message>
+        <source>4. Средний расчетный диаметр  Dmo, мм  </source>
+        <translation>4. Reference diameter  Dmo, mm  </translation>
+    </message>
+    <message>
+        <source>Угол подъема витков фрезы</source>
+        <translation>Lead angle of the hob thread</translation>
+    </message>
+    <message>
+        <source>5. Угол подъема витков фрезы</source>
+        <translation>5. Hob lead angle</translation>
+    </message>
+    <message>
+        <source>Шаг стружечных канавок (мм)</source>
+        <translation>Flute lead (mm)</translation>
+    </message>
+    <message>
+        <source>6. Шаг стружечных канавок  Pzo, мм</source>
+        <translation>6. Flute lead  Pzo, mm</translation>
+    </message>
+    <message>
+        <source>Рабочая длина фрезы (мм)</source>
+        <translation>Working length of the hob (mm)</translation>
+    </message>
+    <message>
+        <source>7. Рабочая длина фрезы Lр, мм</source>
+        <translation>7. Working length of the hob Lw, mm</translation>
+    </message>
+    <message>
+        <source>Длина буртиков (мм)</source>
+        <translation>Collar length (mm)</translation>
+    </message>
+    <message>
+        <source>8. Длина буртиков Lб, мм</source>
+        <translation>8. Collar length Lc, mm</translation>
+    </message>
+    <message>
+        <source>Общая длина фрезы (мм)</source>
+        <translation>Overall length of the hob (mm)</translation>
+    </message>
+    <message>
+        <source>9. Общая длина фрезы L, мм</source>
+        <translation>9. Overall length of the hob L, mm</translation>
+    </message>
+    <message>
+        <source>Диаметр посадочного отверстия (мм)</source>
+        <translation>Mounting bore diameter (mm)</translation>
+    </message>
+    <message>
+        <source>10.Диаметр посадочного отверстия do, мм </source>
+        <translation>10.Mounting bore diameter do, mm </translation>
+    </message>
+    <message>
+        <source>Диаметр буртиков (мм)</source>
+        <translation>Collar diameter (mm)</translation>
+    </message>
+    <message>
+        <source>11.Диаметр буртиков d1, мм</source>
+        <translation>11.Collar diameter d1, mm</translation>
+    </message>
+    <message>
+        <source>Глубина стружечной канавки (мм)</source>
+        <translation>Flute depth (mm)</translation>
+    </message>
+    <message>
+        <source>12.Глубина стружечной канавки Нк, мм </source>
+        <translation>12.Flute depth Hk, mm </translation>
+    </message>
+</context>
+<context>
     <name>ProfileSaveActions</name>
     <message>
         <source>Сохранить профиль в DXF...</source>
@@ -201,6 +409,81 @@
     </message>
 </context>
 <context>
+    <name>RoughnessRows</name>
+    <message>
+        <source>Посадочное  отверстие, Ra </source>
+        <translation>Mounting bore, Ra </translation>
+    </message>
+    <message>
+        <source>1. Посадочное отверстие Ra</source>
+        <translation>1. Mounting bore Ra</translation>
+    </message>
+    <message>
+        <source>Передняя поверхность, Rz </source>
+        <translation>Rake face, Rz </translation>
+    </message>
+    <message>
+        <source>2. Передняя поверхность  Rz</source>
+        <translation>2. Rake face  Rz</translation>
+    </message>
+    <message>
+        <source>Задняя боковая поверхность зуба, Rz</source>
+        <translation>Relieved tooth flank, Rz</translation>
+    </message>
+    <message>
+        <source>3. Задняя боковая поверхность зуба  Rz</source>
+        <translation>3. Relieved tooth flank  Rz</translation>
+    </message>
+    <message>
+        <source>Задняя поверхность по вершинам зуба, Rz</source>
+        <translation>Relieved tooth tip, Rz</translation>
+    </message>
+    <message>
+        <source>4. Задняя поверхность по вершинам зуба  Rz</source>
+        <translation>4. Relieved tooth tip  Rz</translation>
+    </message>
+    <message>
+        <source>Цилиндрическая поверхность буртика, Rz</source>
+        <translation>Collar cylindrical surface, Rz</translation>
+    </message>
+    <message>
+        <source>5. Цилиндрическая поверхность буртика  Rz</source>
+        <translation>5. Collar cylindrical surface  Rz</translation>
+    </message>
+    <message>
+        <source>Торец буртика, Ra </source>
+        <translation>Collar end face, Ra </translation>
+    </message>
+    <message>
+        <source>6. Торец буртика  Ra</source>
+        <translation>6. Collar end face  Ra</translation>
+    </message>
+    <message>
+        <source>Шероховатость обработ. поверхности Ra, мкм</source>
+        <translation>Roughness of the cut surface Ra, µm</translation>
+    </message>
+    <message>
+        <source>1. Шероховатость обработ. поверхности Ra, мкм</source>
+        <translation>1. Roughness of the cut surface Ra, µm</translation>
+    </message>
+    <message>
+        <source>Подача, мм/об</source>
+        <translation>Feed, mm/rev</translation>
+    </message>
+    <message>
+        <source>2. Подача мм/об</source>
+        <translation>2. Feed mm/rev</translation>
+    </message>
+    <message>
+        <source>Скорость резания, м/мин </source>
+        <translation>Cutting speed, m/min </translation>
+    </message>
+    <message>
+        <source>3. Скорость резания м/мин</source>
+        <translation>3. Cutting speed m/min</translation>
+    </message>
+</context>
+<context>
     <name>SheetSaving</name>
     <message>
         <source>Сохранить лист в PDF...</source>
@@ -213,6 +496,25 @@
     <message>
         <source>Сохранить в PDF</source>
         <translation>Save as PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Основные расчетные размеры фрезы</source>
+        <translation>Main design dimensions of the hob</translation>
+    </message>
+    <message>
+        <source>Шероховатость поверхностей фрезы (мкм)</source>
+        <translation>Surface roughness of the hob (µm)</translation>
+    </message>
+    <message>
+        <source>Рекомендуемые режимы резанья</source>
+        <translation>Recommended cutting conditions</translation>
+    </message>
+    <message>
+        <source>Допуски и предельные отклонения параметров фрезы</source>
+        <translation>Tolerances and limit deviations of the hob</translation>
     </message>
 </context>
 <context>
@@ -271,6 +573,126 @@
     </message>
 </context>
 <context>
+    <name>TForm2</name>
+    <message>
+        <source>Исходные данные  :</source>
+        <translation>Input data  :</translation>
+    </message>
+    <message>
+        <source>1. Степень точности </source>
+        <translation>1. Accuracy grade </translation>
+    </message>
+    <message>
+        <source>2. Модуль нарезаемого колеса (мм) </source>
+        <translation>2. Module of the gear (mm) </translation>
+    </message>
+    <message>
+        <source>3. Число зубьев </source>
+        <translation>3. Number of teeth </translation>
+    </message>
+    <message>
+        <source>4. Материал  колеса </source>
+        <translation>4. Gear material </translation>
+    </message>
+    <message>
+        <source>5. Коэффициент высоты </source>
+        <translation>5. Addendum coefficient </translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Тип фрезы</source>
+        <translation>Hob type</translation>
+    </message>
+    <message>
+        <source>Расчет :</source>
+        <translation>Calculation :</translation>
+    </message>
+    <message>
+        <source>Класс точности червячной фрезы </source>
+        <translation>Accuracy class of the hob </translation>
+    </message>
+    <message>
+        <source>Выберите тип фрезы </source>
+        <translation>Choose the hob type </translation>
+    </message>
+    <message>
+        <source>Тип 1     Цельная прецизионная фреза</source>
+        <translation>Type 1     Solid precision hob</translation>
+    </message>
+    <message>
+        <source>Тип 2     Цельная  фреза</source>
+        <translation>Type 2     Solid hob</translation>
+    </message>
+    <message>
+        <source>Тип 3     Сборная фреза</source>
+        <translation>Type 3     Inserted-blade hob</translation>
+    </message>
+    <message>
+        <source>Передний угол </source>
+        <translation>Rake angle </translation>
+    </message>
+    <message>
+        <source>Задний угол при вершине фрезы  </source>
+        <translation>Tip relief angle of the hob  </translation>
+    </message>
+    <message>
+        <source>Направление фрезы  </source>
+        <translation>Hand of the hob  </translation>
+    </message>
+    <message>
+        <source>Профиль фрезы  </source>
+        <translation>Hob profile  </translation>
+    </message>
+    <message>
+        <source>Материал фрезы</source>
+        <translation>Hob material</translation>
+    </message>
+    <message>
+        <source>Дополнитльно ...</source>
+        <translation>More ...</translation>
+    </message>
+    <message>
+        <source>с исх. данными</source>
+        <translation>with input data</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Расчетные размеры фрезы :</source>
+        <translation>Design dimensions of the hob :</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Размеры профиля зубьев</source>
+        <translation>Tooth profile dimensions</translation>
+    </message>
+    <message>
+        <source>Размеры профиля зубьев :</source>
+        <translation>Tooth profile dimensions :</translation>
+    </message>
+    <message>
+        <source>- в нормальном сечении</source>
+        <translation>- in the normal section</translation>
+    </message>
+    <message>
+        <source>- в осевом сечении</source>
+        <translation>- in the axial section</translation>
+    </message>
+</context>
+<context>
     <name>TForm6</name>
     <message>
         <source>О программе</source>
@@ -307,6 +729,25 @@
     <message>
         <source>2000 </source>
         <translation>2000 </translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>Шероховатость поверхностей фрезы</source>
+        <translation>Surface roughness of the hob</translation>
+    </message>
+    <message>
+        <source>Шероховатость поверхностей фрезы   (мкм)</source>
+        <translation>Surface roughness of the hob   (µm)</translation>
+    </message>
+    <message>
+        <source>Рекомендуемые режимы резанья</source>
+        <translation>Recommended cutting conditions</translation>
+    </message>
+    <message>
+        <source>Обрабатываемый материал  </source>
+        <translation>Work material  </translation>
     </message>
 </context>
 <context>
@@ -542,6 +983,81 @@
     <message>
         <source>17.Погрешность зацепления </source>
         <translation>17.Base pitch error </translation>
+    </message>
+</context>
+<context>
+    <name>ToothProfileRows</name>
+    <message>
+        <source>Шаг зубьев</source>
+        <translation>Tooth pitch</translation>
+    </message>
+    <message>
+        <source>1. Шаг зубьев   Pno, мм</source>
+        <translation>1. Normal pitch   Pno, mm</translation>
+    </message>
+    <message>
+        <source>Толщина зубьев</source>
+        <translation>Tooth thickness</translation>
+    </message>
+    <message>
+        <source>2. Толщина зуба  Sno, мм</source>
+        <translation>2. Tooth thickness  Sno, mm</translation>
+    </message>
+    <message>
+        <source>Высота головки зуба</source>
+        <translation>Addendum</translation>
+    </message>
+    <message>
+        <source>3. Высота головки зуба  hao, мм</source>
+        <translation>3. Addendum  hao, mm</translation>
+    </message>
+    <message>
+        <source>Полная высота зуба</source>
+        <translation>Whole depth</translation>
+    </message>
+    <message>
+        <source>4. Полная высота зуба ho, мм  </source>
+        <translation>4. Whole depth ho, mm  </translation>
+    </message>
+    <message>
+        <source>Радиус закругления головки</source>
+        <translation>Tip radius</translation>
+    </message>
+    <message>
+        <source>5. Радиус закругления головки   ao, мм</source>
+        <translation>5. Tip radius  ρao, mm</translation>
+    </message>
+    <message>
+        <source>Радиус закругления ножки</source>
+        <translation>Root radius</translation>
+    </message>
+    <message>
+        <source>6. Радиус закругления ножки    fo, мм</source>
+        <translation>6. Root radius  ρfo, mm</translation>
+    </message>
+    <message>
+        <source>Шаг витков фрезы</source>
+        <translation>Axial pitch of the thread</translation>
+    </message>
+    <message>
+        <source>1. Шаг витков фрезы  Pxo, мм</source>
+        <translation>1. Axial pitch of the thread  Pxo, mm</translation>
+    </message>
+    <message>
+        <source>Угол профиля зуба (прав)</source>
+        <translation>Profile angle (right)</translation>
+    </message>
+    <message>
+        <source>2. Угол профиля зуба (прав)    xRo </source>
+        <translation>2. Profile angle (right)  αRo </translation>
+    </message>
+    <message>
+        <source>Угол профиля зуба (лев)</source>
+        <translation>Profile angle (left)</translation>
+    </message>
+    <message>
+        <source>3. Угол профиля зуба (лев)    xLo</source>
+        <translation>3. Profile angle (left)  αLo</translation>
     </message>
 </context>
 </TS>

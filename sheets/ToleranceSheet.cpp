@@ -14,7 +14,7 @@ void printToleranceSheet(print::Canvas& canvas, print::PrintCursor& cursor,
                          const ListedValues& listed) {
     print::SheetWriter sheet(canvas, cursor);
     canvas.beginDoc();
-    sheet.heading(150, 100, ToleranceSheetTitle + u' ');
+    sheet.heading(150, 100, ToleranceSheetTitle.text() + u' ');
     sheet.heading(150, 150, QStringLiteral("                    по ГОСТ 9324-80    (мкм)"));
 
     sheet.placeRows(200);

@@ -5,15 +5,22 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "window/Controls.h"
+#include "wording/Numbers.h"
 
 namespace {
 
 constexpr const char* ContextProperty = "hob.words.context";
 constexpr const char* SourceProperty = "hob.words.source";
 constexpr const char* ItemContextProperty = "hob.items.context";
+
+// An item of a list in the language's words, a number with its decimal sign.
+QString itemWords(const char* context, const char* source) {
+    return wording::shownNumber(QCoreApplication::translate(context, source));
+}
 
 void show(QObject* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -25,6 +32,8 @@ void show(QObject* control, const QString& text) {
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
         group->setTitle(text);
     } else if (auto* action = qobject_cast<QAction*>(control)) {
@@ -45,8 +54,7 @@ void showAgain(QObject* control) {
         if (itemContext.isEmpty()) return;
         for (int i = 0; i < combo->count(); ++i) {
             const QByteArray source = combo->itemData(i).toString().toUtf8();
-            combo->setItemText(i, QCoreApplication::translate(itemContext.constData(),
-                                                              source.constData()));
+            combo->setItemText(i, itemWords(itemContext.constData(), source.constData()));
         }
     }
 }
@@ -64,7 +72,7 @@ void setItemWords(QComboBox* combo, const char* context, const QStringList& sour
     combo->clear();
     for (const QString& source : sources) {
         const QByteArray utf8 = source.toUtf8();
-        combo->addItem(QCoreApplication::translate(context, utf8.constData()), source);
+        combo->addItem(itemWords(context, utf8.constData()), source);
     }
 }
 

@@ -12,7 +12,8 @@ class QWidget;
 // Texts of the catalogue set on controls and kept with them, so that a change of language
 // shows every one of them again in the new language.
 
-// Sets the text of a label, a button, a group box or an action, or the caption of a window,
+// Sets the text of a label, a button, an edit field, a group box or an action, or the
+// caption of a window,
 // in the language of the run, and keeps its words. A label placed at its size follows its text.
 void setWords(QObject* control, wording::Words words);
 

@@ -1,5 +1,7 @@
 #include "wording/Numbers.h"
 
+#include <QCoreApplication>
+
 #include "wording/Language.h"
 
 namespace wording {
@@ -12,6 +14,12 @@ QString shownNumber(const QString& commaText) {
 
 QString shownNumber(const std::string& commaText) {
     return shownNumber(QString::fromStdString(commaText));
+}
+
+QString shownValue(const std::string& text) {
+    if (currentLanguage() == Language::Russian) return QString::fromStdString(text);
+    const QString words = QCoreApplication::translate("DesignValues", text.c_str());
+    return shownNumber(words);
 }
 
 QString typedNumber(const QString& typed, QChar decimalSign) {

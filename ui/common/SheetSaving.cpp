@@ -73,11 +73,11 @@ void saveSheetAsPdf(QWidget& window, const QString& suggestedName,
     drawSheet(canvas);
 }
 
-void addSaveSheetAction(QWidget& window, const QString& suggestedName,
+void addSaveSheetAction(QWidget& window, wording::Words suggestedName,
                         std::function<void(print::Canvas&)> drawSheet) {
     addSaveAction(window, SaveSheetText,
                   [&window, suggestedName, drawSheet = std::move(drawSheet)] {
-                      saveSheetAsPdf(window, suggestedName, drawSheet);
+                      saveSheetAsPdf(window, suggestedName.text(), drawSheet);
                   });
 }
 

@@ -48,7 +48,7 @@ void saveSheetAsPdf(QWidget& window, const QString& suggestedName,
                     const std::function<void(print::Canvas&)>& drawSheet);
 
 // The entry "Сохранить лист в PDF..." of a window whose sheet `drawSheet` draws.
-void addSaveSheetAction(QWidget& window, const QString& suggestedName,
+void addSaveSheetAction(QWidget& window, wording::Words suggestedName,
                         std::function<void(print::Canvas&)> drawSheet);
 
 // Test seam. While a hook is set, askSavePath opens no dialog: the hook gets the path
