@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -10,6 +13,8 @@
 
 #include "app/DesignCalculation.h"
 #include "app/DesignFile.h"
+#include "app/OutputPlan.h"
+#include "files/StandardOutput.h"
 #include "numbertext/Characters.h"
 #include "numbertext/NumberReading.h"
 #include "numbertext/NumberWriting.h"
@@ -151,14 +156,27 @@ ProfileRequest profileRequestOf(const Request& request) {
     return wanted;
 }
 
-void saveProfile(const design::HobDesign& record, profile::ProfileFormat format,
-                 const ProfileRequest& wanted, const std::string& path) {
-    const profile::SaveOutcome saved =
-        profile::SaveProfile(record, format, wanted.section, wanted.teethShown, path,
-                             wording::profileNote(record, wanted.section).toStdString());
-    const std::string message = wording::saveOutcomeWords(saved).toStdString();
-    if (saved.status == profile::SaveOutcome::BadInput) refuse(message);
-    if (saved.status == profile::SaveOutcome::WriteFailed) throw Stop{ExitFileError, message};
+std::string profileText(const design::HobDesign& record, profile::ProfileFormat format,
+                        const ProfileRequest& wanted) {
+    profile::ProfileText text =
+        profile::ProfileFileText(record, format, wanted.section, wanted.teethShown,
+                                 wording::profileNote(record, wanted.section).toStdString());
+    if (!text.outcome.saved()) refuse(wording::saveOutcomeWords(text.outcome).toStdString());
+    return std::move(text.bytes);
+}
+
+// An output refused (status 2: a name) or not written (status 1: the file).
+void stopUnless(const files::WriteOutcome& outcome) {
+    if (outcome.status == files::WriteOutcome::BadName) refuse(outcome.message);
+    if (!outcome.written()) throw Stop{ExitFileError, outcome.message};
+}
+
+// Whatever went to standard output is out, or the run failed: a full disk or a closed
+// output is status 1, never a silent success.
+void flushOrStop(std::ostream& out) {
+    if (out.flush()) return;
+    const auto* descriptor = dynamic_cast<const files::DescriptorOutput*>(out.rdbuf());
+    throw Stop{ExitFileError, files::StandardOutputFailed(descriptor ? descriptor->error() : EIO)};
 }
 
 // A line of the help: the option at the left, what it does from column 20, on a line of
@@ -229,16 +247,21 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     const Request request = parse(arguments);
     if (request.help) {
         out << helpText();
+        flushOrStop(out);
         return ExitDone;
     }
     if (request.version) {
         out << "hob-calculator " HOB_VERSION "\n";
+        flushOrStop(out);
         return ExitDone;
     }
     if (!request.json && !request.report && !request.dxf && !request.csv) {
         refuse("нужен --json, --report, --dxf или --csv" + SeeHelp);
     }
     const ProfileRequest profileRequest = profileRequestOf(request);
+    OutputPlan outputs(
+        {{"--report", request.report}, {"--dxf", request.dxf}, {"--csv", request.csv}});
+    stopUnless(outputs.check());
 
     DesignOptions options;
     std::optional<Json> stored;
@@ -259,18 +282,21 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     const std::string json = request.json ? designFileJson(d).dump(2) : "";
     if (request.report) {
         print::PrintCursor cursor;
-        try {
-            writeDesignReport(QString::fromStdString(*request.report), cursor, d.record,
-                              d.roughness, d.tolerances);
-        } catch (const std::runtime_error& error) {
-            throw Stop{ExitFileError, error.what()};
-        }
+        const QByteArray pdf = designReportPdf(cursor, d.record, d.roughness, d.tolerances);
+        stopUnless(outputs.write("--report", std::string_view(pdf.constData(), pdf.size())));
     }
     if (request.dxf)
-        saveProfile(d.record, profile::ProfileFormat::Dxf, profileRequest, *request.dxf);
+        stopUnless(outputs.write(
+            "--dxf", profileText(d.record, profile::ProfileFormat::Dxf, profileRequest)));
     if (request.csv)
-        saveProfile(d.record, profile::ProfileFormat::Csv, profileRequest, *request.csv);
-    if (request.json) out << json << '\n';
+        stopUnless(outputs.write(
+            "--csv", profileText(d.record, profile::ProfileFormat::Csv, profileRequest)));
+    // Printed before the files take their places: an output that fails leaves them as they were.
+    if (request.json) {
+        out << json << '\n';
+        flushOrStop(out);
+    }
+    stopUnless(outputs.commit());
     return ExitDone;
 }
 
@@ -303,6 +329,10 @@ void keepQtErrors(QtMsgType type, const QMessageLogContext&, const QString& mess
 }
 
 int commandLineMain(int argc, char** argv) {
+    // No file the run opens may take the number of a closed standard descriptor.
+    files::OccupyIfClosed(STDIN_FILENO);
+    const bool outputClosed = files::OccupyIfClosed(STDOUT_FILENO);
+    files::OccupyIfClosed(STDERR_FILENO);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // Qt reads no option of its own from the command line, and shows nothing.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -310,5 +340,7 @@ int commandLineMain(int argc, char** argv) {
     int applicationArguments = 1;
     QGuiApplication application(applicationArguments, argv);
     wording::installCatalogue();
-    return runCommandLine(arguments, std::cout, std::cerr);
+    files::DescriptorOutput standardOutput(STDOUT_FILENO, outputClosed);
+    std::ostream out(&standardOutput);
+    return runCommandLine(arguments, out, std::cerr);
 }

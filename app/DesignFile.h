@@ -15,8 +15,9 @@
 inline const std::string DesignFormatName = "io.github.hobtools.HobCalculator.design";
 // Version 1 added the format name and version; version 0 is the earlier --json output.
 inline constexpr int DesignFormatVersion = 1;
-// Real design files are a few kilobytes; a larger or deeper file is not one of ours.
-inline constexpr std::size_t MaxDesignFileBytes = 1 << 20;
+// Real design files are a few kilobytes; a larger or deeper file is not one of ours, and
+// its size is refused before a byte of it is read.
+inline constexpr std::size_t MaxDesignFileBytes = std::size_t{16} << 20;
 inline constexpr std::size_t MaxDesignFileDepth = 16;
 
 // A design file that cannot be read, or whose content is refused; the message names the

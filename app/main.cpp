@@ -12,7 +12,9 @@
 #include "window/FontConfigurationLoad.h"
 #include "window/MessageBoxes.h"
 #include "window/Program.h"
+#include "window/ProgramIcon.h"
 #include "window/X11Colormaps.h"
+#include "window/X11LostWindows.h"
 
 int main(int argc, char** argv) {
     const LanguageOption language = takeLanguageOption(argc, argv);
@@ -31,7 +33,9 @@ int main(int argc, char** argv) {
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(print::ProgramTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
+    QGuiApplication::setWindowIcon(programIcon());
     useDefaultColormapOnX11(application);
+    closeWindowsLostOnX11(application);
 
     Program program;
     program.printer = std::make_unique<print::PrinterCanvas>();

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "numbertext/NumberWriting.h"
+
 namespace design {
 
 // A step window still open behind the input window recomputes from whatever the input
@@ -9,7 +11,7 @@ namespace design {
 // module of 0). Such inputs can give a result with no value in its type; it is the
 // arithmetic's error, raised as std::domain_error before the result is stored, so what was written
 // before stays and no garbage number reaches a window or a sheet.
-inline constexpr const char* InvalidOperationMessage = "Invalid floating point operation";
+inline constexpr const char* InvalidOperationMessage = numtext::InvalidOperationMessage;
 inline constexpr const char* IntegerOverflowMessage = "Integer overflow";
 
 // The value rounded to the stored double; one that is not finite there throws.

@@ -37,12 +37,17 @@ void graphAxes(QPainter& painter, const Graph& graph, const QList<int>& numbered
     painter.drawLine(origin, positionEnd);
     arrowhead(painter, valueEnd, origin);
     arrowhead(painter, positionEnd, origin);
+    // The numbers stand on one baseline, the tallest digit's top NumberGap below the ticks.
+    const double digitTop =
+        labelBox(painter.font(), QStringLiteral("0123456789"), Qt::AlignLeft | Qt::AlignBaseline)
+            .top();
+    const double baseline = std::ceil(origin.y() + TickLength + NumberGap - digitTop) + 0.5;
     for (int position : numbered) {
         const double x = graph.x(position);
         painter.setPen(thinPen());
         painter.drawLine(QPointF(x, origin.y()), QPointF(x, origin.y() + TickLength));
-        drawLabel(painter, {x, origin.y() + NumberGap + TickLength}, QString::number(position),
-                  Qt::AlignHCenter | Qt::AlignTop);
+        drawLabel(painter, {x, baseline}, QString::number(position),
+                  Qt::AlignHCenter | Qt::AlignBaseline);
     }
     if (!valueLabel.isEmpty()) {
         drawLabel(painter, valueEnd - QPointF(NumberGap + ArrowHalfWidth, 0), valueLabel,

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace drafting {
@@ -48,13 +50,18 @@ QFont subscriptFont(const QFont& font) {
     return small;
 }
 
+// A letter's strokes as the outline that is filled.
+QPainterPath stroked(const QPainterPath& strokes, double width) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    return stroker.createStroke(strokes);
+}
+
 // At the drawings' sizes the faces' "б" has the round shoulder of a "6" and reads as
 // one; it is drawn by hand as a technical drawing letters it, with a square corner and
-// a flat flag running right over the bowl; as a subscript it is set larger than the
-// others, since smaller its bowl closes up.
-const QChar DrawnBe = u'б';
-constexpr double DrawnSubscriptBe = 1.2;  // of the subscript size
-
+// a flat flag running right over the bowl.
 QPainterPath drawnBe(double size, QPointF baseline) {
     const double stroke = std::max(1.0, size * 0.09);
     const double bowlHeight = size * 0.56 - stroke;
@@ -69,11 +76,56 @@ QPainterPath drawnBe(double size, QPointF baseline) {
     letter.moveTo(left + bowlWidth + size * 0.1, top);
     letter.lineTo(left + size * 0.06, top);
     letter.quadTo(left, top + size * 0.04, left, bowlTop + bowlHeight / 2);
-    QPainterPathStroker stroker;
-    stroker.setWidth(stroke);
-    stroker.setCapStyle(Qt::FlatCap);
-    stroker.setJoinStyle(Qt::MiterJoin);
-    return stroker.createStroke(letter);
+    return stroked(letter, stroke);
+}
+
+// The faces' "γ" is a "y" with a shorter tail, and small it reads as one: "fγ" as "fy". It is
+// drawn by hand as a technical drawing letters it: two arms that meet on the baseline and
+// the closed loop below it that no "y" has.
+QPainterPath drawnGamma(double size, QPointF baseline) {
+    const double stroke = std::max(1.0, size * 0.09);
+    const double top = baseline.y() - size * 0.52 + stroke / 2;
+    const double left = baseline.x() + size * 0.06 + stroke / 2;
+    const double right = left + size * 0.5;
+    const QPointF meet(left + size * 0.25, baseline.y());
+    const double loopDepth = size * 0.34;
+    const double loopHalfWidth = size * 0.16;
+    QPainterPath letter;
+    letter.moveTo(left, top);
+    letter.cubicTo(left + size * 0.1, top, meet.x() - size * 0.06, meet.y() - size * 0.16, meet.x(),
+                   meet.y());
+    letter.moveTo(right, top);
+    letter.lineTo(meet);
+    // The loop, from the meeting point round and back.
+    letter.cubicTo(meet.x() + loopHalfWidth, meet.y() + loopDepth * 0.3, meet.x() + loopHalfWidth,
+                   meet.y() + loopDepth, meet.x(), meet.y() + loopDepth);
+    letter.cubicTo(meet.x() - loopHalfWidth, meet.y() + loopDepth, meet.x() - loopHalfWidth,
+                   meet.y() + loopDepth * 0.3, meet.x(), meet.y());
+    return stroked(letter, stroke);
+}
+
+// The letters drawn by hand. As a subscript each is set larger than the others, since
+// smaller its bowl or loop closes up.
+struct DrawnLetter {
+    QChar letter;
+    QPainterPath (*outline)(double size, QPointF baseline);
+    double subscriptScale;  // of the subscript size
+};
+const DrawnLetter DrawnLetters[] = {{u'б', drawnBe, 1.2}, {u'γ', drawnGamma, 1.2}};
+
+const DrawnLetter* drawnLetter(QChar c) {
+    for (const DrawnLetter& drawn : DrawnLetters) {
+        if (drawn.letter == c) return &drawn;
+    }
+    return nullptr;
+}
+
+// The first letter drawn by hand from `from` on, or -1.
+qsizetype nextDrawn(const QString& text, qsizetype from) {
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (drawnLetter(text[i]) != nullptr) return i;
+    }
+    return -1;
 }
 
 // Lays the runs out from a baseline at the origin, calling place(run font, position,
@@ -88,18 +140,19 @@ void layOut(const QFont& font, const QString& markup, Place place, Drawn drawn) 
         const QFontMetricsF metrics(runFont);
         qsizetype from = 0;
         while (from <= run.text.size()) {
-            const qsizetype be = run.text.indexOf(DrawnBe, from);
-            const QString piece = run.text.mid(from, be < 0 ? -1 : be - from);
+            const qsizetype at = nextDrawn(run.text, from);
+            const QString piece = run.text.mid(from, at < 0 ? -1 : at - from);
             if (!piece.isEmpty()) {
                 place(runFont, QPointF(x, run.subscript ? drop : 0), piece);
                 x += metrics.horizontalAdvance(piece);
             }
-            if (be < 0) break;
-            const double size = pixelHeight(runFont) * (run.subscript ? DrawnSubscriptBe : 1);
-            const QPainterPath letter = drawnBe(size, QPointF(x, run.subscript ? drop : 0));
+            if (at < 0) break;
+            const DrawnLetter& hand = *drawnLetter(run.text[at]);
+            const double size = pixelHeight(runFont) * (run.subscript ? hand.subscriptScale : 1);
+            const QPainterPath letter = hand.outline(size, QPointF(x, run.subscript ? drop : 0));
             drawn(letter);
             x = letter.boundingRect().right() + size * 0.08;
-            from = be + 1;
+            from = at + 1;
         }
     }
 }
@@ -115,6 +168,11 @@ QPainterPath glyphs(const QFont& font, const QString& markup) {
     return path;
 }
 
+std::optional<LabelWatch>& labelWatch() {
+    static std::optional<LabelWatch> watch;
+    return watch;
+}
+
 // Where the baseline origin lies so that the ink box meets the anchor (the origin) as asked.
 QPointF originFor(const QRectF& ink, Qt::Alignment align) {
     double x = -ink.center().x();
@@ -123,6 +181,7 @@ QPointF originFor(const QRectF& ink, Qt::Alignment align) {
     double y = -ink.center().y();
     if (align & Qt::AlignTop) y = -ink.top();
     if (align & Qt::AlignBottom) y = -ink.bottom();
+    if (align & Qt::AlignBaseline) y = 0;
     return {x, y};
 }
 
@@ -148,6 +207,13 @@ QRectF drawLabel(QPainter& painter, QPointF anchor, const QString& markup, Qt::A
     painter.save();
     painter.translate(anchor);
     painter.rotate(-rotation);
+    if (const std::optional<LabelWatch>& watch = labelWatch()) {
+        watch->seen(markup, painter.transform().mapRect(ink.translated(origin)));
+        if (!watch->drawLabels) {
+            painter.restore();
+            return ink.translated(origin + anchor);
+        }
+    }
     painter.setPen(Qt::black);
     // Pixels get hinted text; a page gets the letters' outlines, so that a printed drawing
     // is paths only and the text of its sheet stays the sheet's own.
@@ -178,6 +244,10 @@ QRectF drawClearedLabel(QPainter& painter, QPointF anchor, const QString& markup
     painter.fillRect(box.adjusted(-margin, -margin, margin, margin), Qt::white);
     painter.restore();
     return drawLabel(painter, anchor, markup, align, rotation);
+}
+
+void setLabelWatchForTests(std::optional<LabelWatch> watch) {
+    labelWatch() = std::move(watch);
 }
 
 }  // namespace drafting

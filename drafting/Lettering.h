@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace drafting {
 
@@ -18,7 +20,8 @@ QFont letteringFont(double pixelSize = LargeLettering);
 //
 // Labels are placed by their ink: `align` says which point of the box around the
 // letters actually drawn lies at `anchor` (Qt::AlignLeft | Qt::AlignBottom puts the
-// box's bottom-left corner there). `rotation` turns the label about the anchor,
+// box's bottom-left corner there; Qt::AlignBaseline puts the letters' baseline there, so
+// that labels in a row stand on one line whatever their letters). `rotation` turns the label about the anchor,
 // counter-clockwise in degrees (90 for a label reading upwards beside a vertical
 // dimension line). The font is the painter's. Returns the box, in the painter's
 // coordinates, before rotation.
@@ -32,5 +35,14 @@ QRectF drawClearedLabel(QPainter& painter, QPointF anchor, const QString& markup
 
 // The ink box the label would have with its anchor at the origin and no rotation.
 QRectF labelBox(const QFont& font, const QString& markup, Qt::Alignment align = Qt::AlignCenter);
+
+// Test seam. While a watch is set, every label drawn is reported with its ink box in the
+// device's pixels, and its letters are drawn only when `drawLabels` is set, so that a test
+// sees where the labels stand and what the drawing's lines alone look like.
+struct LabelWatch {
+    std::function<void(const QString& markup, const QRectF& deviceInk)> seen;
+    bool drawLabels = true;
+};
+void setLabelWatchForTests(std::optional<LabelWatch> watch);
 
 }  // namespace drafting

@@ -24,7 +24,9 @@ QRectF profileFrame(QPainter& painter, QPointF topLeft, const QStringList& value
                     double height) {
     const QRectF frame =
         toleranceFrame(painter, topLeft, QStringList{QString()} + valueAndDatums, height);
-    profileSymbol(painter, topLeft + QPointF(height / 2, height / 2));
+    // The symbol's cell is square, as tall as the frame has grown.
+    const double side = frame.height();
+    profileSymbol(painter, topLeft + QPointF(side / 2, side / 2));
     return frame;
 }
 

@@ -11,8 +11,12 @@ namespace drafting {
 
 QRectF toleranceFrame(QPainter& painter, QPointF topLeft, const QStringList& cells, double height) {
     constexpr double padding = 3;
+    constexpr double clearance = 2;  // between the letters and the frame's lines above and below
     painter.setPen(thinPen());
     painter.setBrush(Qt::NoBrush);
+    for (const QString& cell : cells) {
+        height = std::max(height, std::ceil(labelBox(painter.font(), cell).height()) + 2 * clearance);
+    }
     double x = topLeft.x();
     for (const QString& cell : cells) {
         const double width =

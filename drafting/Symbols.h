@@ -11,8 +11,9 @@ inline constexpr double FrameHeight = 15;
 
 // A tolerance frame: a box divided into cells, in order the tolerance's symbol (e.g.
 // "↗" run-out, "⌓" profile), its value letter and the datum letters, each cell wide
-// enough for its markup. `topLeft` is the frame's corner; returns the frame's box so a
-// leader can start from one of its sides.
+// enough for its markup, and the frame taller than `height` where a markup's letters
+// (a subscript's loop) need it to stand clear of its lines. `topLeft` is the frame's corner;
+// returns the frame's box so a leader can start from one of its sides.
 QRectF toleranceFrame(QPainter& painter, QPointF topLeft, const QStringList& cells,
                       double height = FrameHeight);
 

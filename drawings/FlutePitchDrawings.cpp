@@ -128,9 +128,10 @@ void drawNumberedFlutes(QPainter& p) {
     }
 }
 
-// The graphs over the twelve teeth, numbered in the small figures.
+// The graphs over the twelve teeth, numbered in the small figures: 13 pixels a tooth leave
+// the two-figure numbers a gap a reader sees.
 Graph toothGraph(double low, double high) {
-    return {{22, 10, 144, 78}, 12, low, high};
+    return {{16, 10, 156, 78}, 12, low, high};
 }
 
 void drawAxes(QPainter& p, const Graph& graph) {

@@ -116,6 +116,10 @@ void drawSection(QPainter& p, const Section& s) {
     p.drawLine(QPointF(1, s.pitchY), QPointF(ProfileSize.width() - 2, s.pitchY));
 }
 
+// Between a flank angle's text and the extension line beside it: the hinted letters spread a
+// pixel past their outlines' box, and two white pixels are left at the window's size.
+constexpr double LabelGap = 5;
+
 // The angle of a flank from the upright through its pitch point, with the flank carried
 // on thinly past the tip. `sign` -1 for a left flank (leaning right), +1 for a right one.
 void flankAngle(QPainter& p, const Section& s, QPointF pitchPoint, double angle, double sign,
@@ -160,9 +164,9 @@ void drawNormalSection(QPainter& p) {
     // The flank angles over the tips, under the chain.
     constexpr double angleRadius = 54;
     flankAngle(p, s, {first.left, s.pitchY}, NormalAngle, -1, angleRadius, QStringLiteral("20°"),
-               {first.left - 3, s.pitchY - angleRadius - 2}, Qt::AlignRight | Qt::AlignVCenter);
+               {first.left - LabelGap, s.pitchY - angleRadius - 2}, Qt::AlignRight | Qt::AlignVCenter);
     flankAngle(p, s, {second.right, s.pitchY}, NormalAngle, +1, angleRadius,
-               QStringLiteral("20°"), {second.right + 3, s.pitchY - angleRadius - 2},
+               QStringLiteral("20°"), {second.right + LabelGap, s.pitchY - angleRadius - 2},
                Qt::AlignLeft | Qt::AlignVCenter);
 
     projectedDimension(p, {s.tipLeft(first), s.tipY}, {first.left, s.pitchY}, 90, {18, 0},
@@ -205,10 +209,10 @@ void drawAxialSection(QPainter& p) {
                     QStringLiteral("P_{xo}"));
     flankAngle(p, s, {tooth.left, s.pitchY}, LeftAxialAngle, -1, AxialAngleRadius,
                QStringLiteral("α_{xLo}"),
-               {tooth.left - 3, s.pitchY - 56}, Qt::AlignRight | Qt::AlignVCenter);
+               {tooth.left - LabelGap, s.pitchY - 56}, Qt::AlignRight | Qt::AlignVCenter);
     flankAngle(p, s, {tooth.right, s.pitchY}, RightAxialAngle, +1, AxialAngleRadius,
                QStringLiteral("α_{xRo}"),
-               {tooth.right + 3, s.pitchY - 56}, Qt::AlignLeft | Qt::AlignVCenter);
+               {tooth.right + LabelGap, s.pitchY - 56}, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ void drawToothEndView(QPainter& p) {
 
 // The rake face traced against the axial plane: readings across, the height down.
 constexpr double PlaneX = 96;
-constexpr double CurveTop = 26;
-constexpr double CurveBottom = 98;
+constexpr double CurveTop = 31;  // room above for f_γ, whose loop hangs below its line
+constexpr double CurveBottom = 100;
 
 double traced(double t) {  // t from the tip (0) to h0 down (1), px off the plane
     return 7 + 15 * std::sin(M_PI * t) + 3 * std::sin(3 * M_PI * t + 0.6);
@@ -126,7 +126,7 @@ void drawRakeFaceCurve(QPainter& p) {
         p.drawLine(QPointF(PlaneX + off, CurveTop), QPointF(PlaneX + off, CurveBottom));
     }
     linearDimension(p, {PlaneX + nearest, CurveTop}, {PlaneX + farthest, CurveTop}, 12,
-                    QStringLiteral("f_{γ}"));
+                    QStringLiteral("f_{γ}"), {.overArrowheads = true});
 
     // The working height over which the curve is taken.
     for (double y : {CurveTop, CurveBottom}) {

@@ -2,8 +2,9 @@
 // listed fields by their items, the module and teeth texts as their key rules let them be
 // typed), each accepted or refused, and the windows activated behind the input window
 // recomputing from what the record holds then. Every calculation either raises its error
-// or leaves results whose texts, on screen and on paper, are numbers: no "NAN", no "INF",
-// no exponent cut short. Under the sanitizers no arithmetic overflows.
+// or leaves results whose texts, on screen and on paper, are plain numbers or the error
+// that stops the window showing them: no "NAN", no "INF", no exponent. Under the sanitizers no
+// arithmetic overflows.
 //
 // The input is lines in threes, one round each: a line of choice bytes (degree, material,
 // height factor, hob type, relief angle, hand, profile), the module text, the teeth text.
@@ -56,34 +57,36 @@ std::string Typed(std::string_view text, bool withPoint) {
     return typed;
 }
 
-// A number as a window or a sheet writes it is digits, a sign, a comma and at most a
-// whole exponent.
+// A number as a window or a sheet writes it is digits, a sign and a comma: no exponent.
 void CheckNumberText(const std::string& text, const char* what, std::string_view input) {
-    std::string lower;
-    for (const char c : text)
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    Require(lower.find("nan") == std::string::npos && lower.find("inf") == std::string::npos, what,
-            input);
-    const std::size_t exponent = text.find('E');
-    if (exponent == std::string::npos) return;
-    std::string_view power = std::string_view(text).substr(exponent + 1);
-    if (!power.empty() && power.front() == '-') power.remove_prefix(1);
-    Require(!power.empty() && power.find_first_not_of("0123456789") == std::string_view::npos,
-            "an exponent is never cut", input);
+    Require(text.find_first_not_of("-0123456789,") == std::string::npos, what, input);
+}
+
+// A real as the windows and the sheets write it: a plain number, or the error that stops
+// the handler showing it.
+template <typename Write>
+void CheckShown(Write write, const char* what, std::string_view input) {
+    try {
+        CheckNumberText(write(), what, input);
+    } catch (const std::domain_error&) {
+    }
 }
 
 void CheckReal(double value, std::string_view input) {
-    CheckNumberText(numtext::GeneralFormat(value), "a real result is written as a number", input);
+    CheckShown([&] { return numtext::ShownGeneralFormat(value); },
+               "a real result is written as a number", input);
     for (const int places : {2, 3})
-        CheckNumberText(numtext::SheetNumberFormat(value, places),
-                        "a real result is cut as a number on the sheet", input);
+        CheckShown([&] { return numtext::ShownSheetNumberFormat(value, places); },
+                   "a real result is cut as a number on the sheet", input);
 }
 
+// An angle as written: its numbers about the separator and the minute mark, no "NAN",
+// no "INF", no exponent.
 void CheckAngle(double degrees, double minutes, std::string_view input) {
-    CheckNumberText(numtext::ScreenAngleText(degrees, minutes), "an angle is shown as a number",
-                    input);
-    CheckNumberText(numtext::PrintAngleText(degrees, minutes), "an angle is printed as a number",
-                    input);
+    for (const std::string& text :
+         {numtext::ScreenAngleText(degrees, minutes), numtext::PrintAngleText(degrees, minutes)})
+        Require(text.find_first_of("EINAeina") == std::string::npos,
+                "an angle is written as numbers", input);
 }
 
 // Every real of the record as the windows and the sheets write it.

@@ -115,18 +115,6 @@
         <translation>The profile must show %1 to %2 teeth, not %3</translation>
     </message>
     <message>
-        <source>Не задано имя файла профиля: «%1»</source>
-        <translation>No profile file name given: “%1”</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл «%1»</source>
-        <translation>Could not write the file “%1”</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл «%1»: %2</source>
-        <translation>Could not write the file “%1”: %2</translation>
-    </message>
-    <message>
         <source>осевое сечение</source>
         <translation>axial section</translation>
     </message>
@@ -149,6 +137,30 @@
     <message>
         <source>, левая</source>
         <translation>, left-hand</translation>
+    </message>
+    <message>
+        <source>Размеры фрезы не позволяют смоделировать нарезание колеса</source>
+        <translation>The hob&apos;s dimensions do not allow the gear cutting to be simulated</translation>
+    </message>
+    <message>
+        <source>Закругление ножки зуба фрезы срезает вершины зубьев колеса</source>
+        <translation>The hob&apos;s root radius cuts off the tips of the gear teeth</translation>
+    </message>
+    <message>
+        <source>Расчет витка фрезы не сходится: уточнение поиска меняет профиль колеса больше чем на 0,01 мкм</source>
+        <translation>The hob thread calculation does not converge: refining the search changes the gear profile by more than 0.01 µm</translation>
+    </message>
+    <message>
+        <source>Зубья колеса получаются заостренными</source>
+        <translation>The gear teeth come out pointed</translation>
+    </message>
+    <message>
+        <source>Профиль колеса не удается построить: галтель впадины не прослеживается</source>
+        <translation>The gear profile cannot be built: the root fillet cannot be traced</translation>
+    </message>
+    <message>
+        <source>Расчет колеса прерван</source>
+        <translation>Gear calculation cancelled</translation>
     </message>
 </context>
 <context>
@@ -601,6 +613,10 @@
     <message>
         <source>Исходные данные</source>
         <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Модуль вводится с точкой: 2.5</source>
+        <translation>The module is typed with a point: 2.5</translation>
     </message>
 </context>
 <context>

@@ -29,16 +29,17 @@ std::string Whole(const RecordOf<field>& record, Medium) {
     return std::to_string(record.*field);
 }
 
-// A real number in the general format.
+// A real number in the general format; one that needs an exponent throws.
 template <auto field>
 std::string General(const RecordOf<field>& record, Medium) {
-    return GeneralFormat(record.*field);
+    return ShownGeneralFormat(record.*field);
 }
 
-// A real number in the sheet number format with `places` places.
+// A real number in the sheet number format with `places` places; one that needs an
+// exponent throws.
 template <auto field, int places>
 std::string Places(const RecordOf<field>& record, Medium) {
-    return SheetNumberFormat(record.*field, places);
+    return ShownSheetNumberFormat(record.*field, places);
 }
 
 // Degrees and minutes: three blanks on screen, "°" on paper.

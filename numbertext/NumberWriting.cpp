@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,13 @@ std::string NonFiniteText(double value) {
     return value < 0 ? "-INF" : "INF";
 }
 
+// A text as shown, or the error when it is no plain decimal.
+std::string Shown(double value, std::string text) {
+    if (!std::isfinite(value) || text.find('E') != std::string::npos)
+        throw std::domain_error(InvalidOperationMessage);
+    return text;
+}
+
 std::string AngleText(double degrees, double minutes, std::string_view separator) {
     return GeneralFormat(degrees) + std::string(separator) + (minutes <= 9 ? "0" : "") +
            GeneralFormat(minutes) + "'";
@@ -85,6 +93,14 @@ std::string SheetNumberFormat(double value, int places) {
     const std::size_t comma = text.find(',');
     if (comma == std::string::npos) return text;
     return text.substr(0, comma + 1 + places);
+}
+
+std::string ShownGeneralFormat(double value) {
+    return Shown(value, GeneralFormat(value));
+}
+
+std::string ShownSheetNumberFormat(double value, int places) {
+    return Shown(value, SheetNumberFormat(value, places));
 }
 
 std::string ScreenAngleText(double degrees, double minutes) {

@@ -3,15 +3,16 @@
 #include <dlfcn.h>
 
 #include <stdexcept>
-#include <string>
+
+#include "print/PrintFailures.h"
 
 namespace print {
 
 namespace {
 
 std::runtime_error notLoaded(const char* reason) {
-    return std::runtime_error(std::string("Печать не удалась: ") +
-                              (reason ? reason : "библиотека печати не загружена"));
+    return printFailure(reason ? QString::fromLocal8Bit(reason)
+                               : QStringLiteral("библиотека печати не загружена"));
 }
 
 template <typename Function>
@@ -31,16 +32,24 @@ CupsLibrary load() {
     lookUp(library, l.cupsServer, "cupsServer");
     lookUp(library, l.ippPort, "ippPort");
     lookUp(library, l.cupsEncryption, "cupsEncryption");
-    lookUp(library, l.cupsLastError, "cupsLastError");
-    lookUp(library, l.cupsLastErrorString, "cupsLastErrorString");
     lookUp(library, l.cupsGetNamedDest, "cupsGetNamedDest");
     lookUp(library, l.cupsFreeDests, "cupsFreeDests");
     lookUp(library, l.cupsGetOption, "cupsGetOption");
-    lookUp(library, l.cupsCreateJob, "cupsCreateJob");
     lookUp(library, l.cupsStartDocument, "cupsStartDocument");
     lookUp(library, l.cupsWriteRequestData, "cupsWriteRequestData");
-    lookUp(library, l.cupsFinishDocument, "cupsFinishDocument");
     lookUp(library, l.cupsCancelJob2, "cupsCancelJob2");
+    lookUp(library, l.cupsDoRequest, "cupsDoRequest");
+    lookUp(library, l.cupsGetResponse, "cupsGetResponse");
+    lookUp(library, l.cupsUser, "cupsUser");
+    lookUp(library, l.httpGetStatus, "httpGetStatus");
+    lookUp(library, l.httpGetFd, "httpGetFd");
+    lookUp(library, l.ippNewRequest, "ippNewRequest");
+    lookUp(library, l.ippAddString, "ippAddString");
+    lookUp(library, l.ippDelete, "ippDelete");
+    lookUp(library, l.ippGetStatusCode, "ippGetStatusCode");
+    lookUp(library, l.ippFindAttribute, "ippFindAttribute");
+    lookUp(library, l.ippGetString, "ippGetString");
+    lookUp(library, l.ippGetInteger, "ippGetInteger");
     return l;  // the library stays loaded for the run
 }
 

@@ -14,16 +14,24 @@ struct CupsLibrary {
     decltype(&::cupsServer) cupsServer;
     decltype(&::ippPort) ippPort;
     decltype(&::cupsEncryption) cupsEncryption;
-    decltype(&::cupsLastError) cupsLastError;
-    decltype(&::cupsLastErrorString) cupsLastErrorString;
     decltype(&::cupsGetNamedDest) cupsGetNamedDest;
     decltype(&::cupsFreeDests) cupsFreeDests;
     decltype(&::cupsGetOption) cupsGetOption;
-    decltype(&::cupsCreateJob) cupsCreateJob;
     decltype(&::cupsStartDocument) cupsStartDocument;
     decltype(&::cupsWriteRequestData) cupsWriteRequestData;
-    decltype(&::cupsFinishDocument) cupsFinishDocument;
     decltype(&::cupsCancelJob2) cupsCancelJob2;
+    decltype(&::cupsDoRequest) cupsDoRequest;
+    decltype(&::cupsGetResponse) cupsGetResponse;
+    decltype(&::cupsUser) cupsUser;
+    decltype(&::httpGetStatus) httpGetStatus;
+    decltype(&::httpGetFd) httpGetFd;
+    decltype(&::ippNewRequest) ippNewRequest;
+    decltype(&::ippAddString) ippAddString;
+    decltype(&::ippDelete) ippDelete;
+    decltype(&::ippGetStatusCode) ippGetStatusCode;
+    decltype(&::ippFindAttribute) ippFindAttribute;
+    decltype(&::ippGetString) ippGetString;
+    decltype(&::ippGetInteger) ippGetInteger;
 };
 
 // The library with its functions, loaded on the first call and kept for the run; one that

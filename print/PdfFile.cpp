@@ -1,13 +1,15 @@
 #include "print/PdfFile.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <stdexcept>
 
+#include "files/WholeFile.h"
 #include "print/PagePainter.h"
 #include "print/ProgramTitle.h"
 
@@ -18,11 +20,6 @@ namespace {
 // A quarter inch all round, about what a printer leaves, and a whole number of
 // printer pixels so that a bitmap lands on the grid of a 120 dpi rendering.
 const QMarginsF PrintableMargins{18, 18, 18, 18};
-
-std::runtime_error notWritten(const QString& path, const QString& reason) {
-    return std::runtime_error(
-        QStringLiteral("Не удается записать файл %1: %2").arg(path, reason).toStdString());
-}
 
 }  // namespace
 
@@ -41,13 +38,21 @@ bool writePdfPages(QIODevice& device, const std::vector<Page>& pages, const QPag
     return painter.end();
 }
 
+QByteArray pdfDocument(const std::vector<Page>& pages) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // A buffer in memory takes every byte: the painter's end fails only for want of memory.
+    if (!writePdfPages(buffer, pages, QPageSize(QPageSize::A4)))
+        throw std::runtime_error("Не удается составить документ PDF");
+    return bytes;
+}
+
 void writePdfFile(const QString& path, const std::vector<Page>& pages) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw notWritten(path, file.errorString());
-    if (!writePdfPages(file, pages, QPageSize(QPageSize::A4)))
-        throw notWritten(path, file.errorString());
-    // A write error on the way (a full disk) shows here; the temporary file is removed.
-    if (!file.commit()) throw notWritten(path, file.errorString());
+    const QByteArray bytes = pdfDocument(pages);
+    const files::WriteOutcome written = files::WriteWholeFile(
+        QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    if (!written.written()) throw std::runtime_error(written.message);
 }
 
 }  // namespace print

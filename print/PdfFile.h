@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPageSize>
 #include <QString>
 #include <vector>
@@ -15,10 +16,13 @@ namespace print {
 // title as its document title; false when the device takes nothing.
 bool writePdfPages(QIODevice& device, const std::vector<Page>& pages, const QPageSize& paper);
 
-// Writes the pages, in order, as one A4 PDF file with the program's title as its
-// document title. The file is written beside its target under a temporary name and
-// renamed only when whole, so a failure leaves no half file and an older file at the
-// path stays as it was. A failure throws std::runtime_error with the path and the reason.
+// The pages, in order, as the bytes of one A4 PDF document with the program's title as its
+// document title.
+QByteArray pdfDocument(const std::vector<Page>& pages);
+
+// Writes pdfDocument(pages) to `path` through the program's one file writer: whole or not
+// at all, an older file at the path as it was when the write fails. A failure throws
+// std::runtime_error with the path and the reason.
 void writePdfFile(const QString& path, const std::vector<Page>& pages);
 
 // A canvas that keeps every finished document's page, in order: several sheets become

@@ -1,15 +1,12 @@
 #include "ProfileDxf.h"
 
-#include <dl_dxf.h>
-
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <numbers>
 
-#include "numbertext/Characters.h"
+#include "DxfDrawing.h"
 
 namespace profile {
 namespace {
@@ -49,15 +46,49 @@ double Degrees(double x, double y) {
     return angle < 0 ? angle + 360 : angle;
 }
 
-// Whether the file ends as a DXF file ends: dxflib reports no failed writes, and a disk
-// that filled up leaves the end missing.
-bool EndsWhole(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
-    const std::string end = "\n  0\nEOF\n";
-    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
+// dxflib's text writer with the text kept in memory instead of a file, so that the drawing
+// leaves in one write; each group as dxflib writes it to a file, byte for byte.
+class MemoryWriter : public DL_WriterA {
+  public:
+    // A writer for no file: dxflib opens the stream of an empty name, which fails and
+    // stays unused.
+    MemoryWriter() : DL_WriterA("", DL_Codes::AC1015) {}
+
+    std::string take() { return std::move(text_); }
+
+    void dxfReal(int gc, double value) const override {
+        // Sixteen decimals, the zeros at the end cut but for one after the point.
+        char digits[400];
+        char* end =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 16).ptr;
+        char* point = std::find(digits, end, '.');
+        if (point != end) {
+            char* last = end;
+            while (last > point + 2 && last[-1] == '0') --last;
+            end = last;
+        }
+        dxfString(gc, std::string(digits, end));
+    }
+    void dxfInt(int gc, int value) const override { dxfString(gc, std::to_string(value)); }
+    void dxfHex(int gc, int value) const override {
+        char digits[16];
+        char* end =
+            std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(value), 16).ptr;
+        std::string hex(digits, end);
+        std::transform(hex.begin(), hex.end(), hex.begin(), [](char c) {
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        });
+        dxfString(gc, hex);
+    }
+    void dxfString(int gc, const char* value) const override { dxfString(gc, std::string(value)); }
+    void dxfString(int gc, const std::string& value) const override {
+        text_.append(gc < 10 ? "  " : gc < 100 ? " " : "").append(std::to_string(gc));
+        text_.append("\n").append(value).append("\n");
+    }
+
+  private:
+    mutable std::string text_;
+};
 
 struct Extent {
     double top;
@@ -140,45 +171,45 @@ void WriteOutline(DL_Dxf& dxf, DL_WriterA& dw, const design::ProfileOutline& out
 
 }  // namespace
 
-bool WriteProfileDxf(const std::string& path, const design::ProfileOutline& outline,
-                     const std::string& note) {
+void DrawProfileDxf(DL_Dxf& dxf, DL_WriterA& dw, const design::ProfileOutline& outline,
+                    const std::string& note) {
     const Extent height = HeightOf(outline);
     const double toothRow = height.top - height.bottom;
     const double overhang = toothRow / 8;
-    // Small beside the teeth, and no wider than the outline (a letter is about 0.7 high).
-    const double letters = static_cast<double>(numtext::CharacterCount(note));
-    const double textHeight =
-        std::min(toothRow / 12, (outline.right - outline.left) / (0.7 * letters));
 
-    DL_Dxf dxf;
-    std::unique_ptr<DL_WriterA> dw(dxf.out(path.c_str(), DL_Codes::AC1015));
-    if (!dw) return false;
+    dxf.writeHeader(dw);
+    dw.dxfString(9, "$DWGCODEPAGE");
+    dw.dxfString(3, "ANSI_1251");
+    dw.dxfString(9, "$INSUNITS");
+    dw.dxfInt(70, 4);  // millimetres
+    dw.dxfString(9, "$MEASUREMENT");
+    dw.dxfInt(70, 1);  // metric
+    dw.sectionEnd();
+    WriteTables(dxf, dw, toothRow / 4);
+    WriteBlocks(dxf, dw);
 
-    dxf.writeHeader(*dw);
-    dw->dxfString(9, "$DWGCODEPAGE");
-    dw->dxfString(3, "ANSI_1251");
-    dw->dxfString(9, "$INSUNITS");
-    dw->dxfInt(70, 4);  // millimetres
-    dw->dxfString(9, "$MEASUREMENT");
-    dw->dxfInt(70, 1);  // metric
-    dw->sectionEnd();
-    WriteTables(dxf, *dw, toothRow / 4);
-    WriteBlocks(dxf, *dw);
-
-    dw->sectionEntities();
-    WriteOutline(dxf, *dw, outline);
-    dxf.writeLine(*dw, DL_LineData(outline.left - overhang, 0, 0, outline.right + overhang, 0, 0),
+    dw.sectionEntities();
+    WriteOutline(dxf, dw, outline);
+    dxf.writeLine(dw, DL_LineData(outline.left - overhang, 0, 0, outline.right + overhang, 0, 0),
                   DL_Attributes(PitchLayer, 256, -1, "BYLAYER", 1.0));
-    dxf.writeText(*dw,
-                  DL_TextData(outline.left, height.bottom - 2 * textHeight, 0, 0, 0, 0, textHeight,
+    // The note is lettered as on a drawing sheet, whatever the size of the teeth; its baseline
+    // lies two letter heights under the outline's lowest point, so a line's height of paper
+    // stands between the two.
+    dxf.writeText(dw,
+                  DL_TextData(outline.left, height.bottom - 2 * NoteHeight, 0, 0, 0, 0, NoteHeight,
                               1.0, 0, 0, 0, InCodePage1251(note), "Standard", 0.0),
                   DL_Attributes(NotesLayer, 256, -1, "BYLAYER", 1.0));
-    dw->sectionEnd();
-    dxf.writeObjects(*dw);
-    dxf.writeObjectsEnd(*dw);
-    dw->dxfEOF();
-    dw->close();
-    return EndsWhole(path);
+    dw.sectionEnd();
+    dxf.writeObjects(dw);
+    dxf.writeObjectsEnd(dw);
+    dw.dxfEOF();
+}
+
+std::string ProfileDxf(const design::ProfileOutline& outline, const std::string& note) {
+    DL_Dxf dxf;
+    MemoryWriter dw;
+    DrawProfileDxf(dxf, dw, outline, note);
+    return dw.take();
 }
 
 }  // namespace profile

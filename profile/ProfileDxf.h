@@ -12,10 +12,13 @@ inline constexpr const char* PitchLayer = "PITCH";      // the pitch line, dash-
 inline constexpr const char* NotesLayer = "NOTES";      // the design in a line of text
 inline constexpr const char* PitchLinetype = "DASHDOT";
 
-// Writes the outline to `path` as a DXF drawing (AutoCAD 2000, units mm, Cyrillic in code
-// page 1251): the outline on the profile layer, the pitch line along the teeth and a little
-// beyond, and `note` (UTF-8) under the outline. False when the file was not written whole.
-bool WriteProfileDxf(const std::string& path, const design::ProfileOutline& outline,
-                     const std::string& note);
+// The note's letters in mm: the drafting height of ISO 3098 type B lettering for notes on a
+// drawing, the same for a tooth of module 1 as for twenty of module 25.
+inline constexpr double NoteHeight = 2.5;
+
+// The outline as the text of a DXF drawing (AutoCAD 2000, units mm, Cyrillic in code page
+// 1251): the outline on the profile layer, the pitch line along the teeth and a little
+// beyond, and `note` (UTF-8) NoteHeight high under the outline, clear of it.
+std::string ProfileDxf(const design::ProfileOutline& outline, const std::string& note);
 
 }  // namespace profile

@@ -1,60 +1,57 @@
 #include "ProfileFile.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "ProfileCsv.h"
 #include "ProfileDxf.h"
 #include "ProfileSections.h"
-#include "WholeFile.h"
+#include "files/WholeFile.h"
 
 namespace profile {
 namespace {
 
-SaveOutcome BadInput(SaveOutcome::Problem problem) {
+SaveOutcome Refused(SaveOutcome::Status status, SaveOutcome::Problem problem, int teethShown) {
     SaveOutcome outcome;
-    outcome.status = SaveOutcome::BadInput;
+    outcome.status = status;
     outcome.problem = problem;
+    outcome.teethShown = teethShown;
     return outcome;
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    file.close();
-    return !file.fail();
+SaveOutcome FileRefused(const files::WriteOutcome& file, int teethShown) {
+    const SaveOutcome::Status status = file.status == files::WriteOutcome::BadName
+                                           ? SaveOutcome::BadInput
+                                           : SaveOutcome::WriteFailed;
+    SaveOutcome outcome = Refused(status, SaveOutcome::FileRefused, teethShown);
+    outcome.fileMessage = file.message;
+    return outcome;
 }
 
 }  // namespace
 
+ProfileText ProfileFileText(const design::HobDesign& design, ProfileFormat format,
+                            design::ProfileSection section, int teethShown,
+                            const std::string& note) {
+    if (teethShown < MinTeethShown || teethShown > MaxTeethShown)
+        return {Refused(SaveOutcome::BadInput, SaveOutcome::TeethShownOutOfRange, teethShown), {}};
+    const design::ProfileOutline outline = design::BuildProfileOutline(design, section, teethShown);
+    if (!outline.built()) {
+        ProfileText text{Refused(SaveOutcome::BadInput, SaveOutcome::NoOutline, teethShown), {}};
+        text.outcome.outline = outline.problem;
+        return text;
+    }
+    if (format == ProfileFormat::Dxf) return {{}, ProfileDxf(outline, note)};
+    return {{}, ProfileCsv(outline, section)};
+}
+
 SaveOutcome SaveProfile(const design::HobDesign& design, ProfileFormat format,
                         design::ProfileSection section, int teethShown, const std::string& path,
                         const std::string& note) {
-    SaveOutcome outcome;
-    if (teethShown < MinTeethShown || teethShown > MaxTeethShown) {
-        outcome = BadInput(SaveOutcome::TeethShownOutOfRange);
-    } else if (path.empty() || !std::filesystem::path(path).has_filename()) {
-        outcome = BadInput(SaveOutcome::NoFileName);
-    } else {
-        const design::ProfileOutline outline =
-            design::BuildProfileOutline(design, section, teethShown);
-        if (!outline.built()) {
-            outcome = BadInput(SaveOutcome::NoOutline);
-            outcome.outline = outline.problem;
-        } else if (const std::optional<int> error =
-                       WriteWholeFile(path, [&](const std::string& scratch) {
-                           if (format == ProfileFormat::Dxf)
-                               return WriteProfileDxf(scratch, outline, note);
-                           return WriteText(scratch, ProfileCsv(outline, section));
-                       })) {
-            outcome.status = SaveOutcome::WriteFailed;
-            outcome.problem = SaveOutcome::NotWritten;
-            outcome.error = *error;
-        }
-    }
-    outcome.teethShown = teethShown;
-    outcome.path = path;
-    return outcome;
+    const files::WriteOutcome named = files::CheckTarget(path);
+    if (named.status == files::WriteOutcome::BadName) return FileRefused(named, teethShown);
+    const ProfileText text = ProfileFileText(design, format, section, teethShown, note);
+    if (!text.outcome.saved()) return text.outcome;
+    const files::WriteOutcome written = files::WriteWholeFile(path, text.bytes);
+    if (!written.written()) return FileRefused(written, teethShown);
+    return {};
 }
 
 }  // namespace profile

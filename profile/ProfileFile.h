@@ -16,26 +16,36 @@ struct SaveOutcome {
     enum Problem {
         None,
         TeethShownOutOfRange,  // teethShown outside MinTeethShown..MaxTeethShown
-        NoFileName,            // path names no file
         NoOutline,             // the record's profile cannot be drawn: outline says why
-        NotWritten,            // path could not be written: error is the system's number, or 0
+        FileRefused,           // the file writer refused the name or failed: fileMessage
     };
     Status status = Saved;
     Problem problem = None;
     int teethShown = 0;
-    std::string path;
     design::OutlineProblem outline;
-    int error = 0;
+    std::string fileMessage;  // the file writer's own message, with the path and the reason
 
     bool saved() const { return status == Saved; }
 };
 
-// Saves the outline of `teethShown` teeth (MinTeethShown to MaxTeethShown) of the section
-// of the record, as the profile calculation left it, to `path` as a DXF drawing or a CSV
-// point table. The file is written whole or not at all; what was at `path` stays when the
-// save fails. Bad input (the number of teeth, an empty file name, a record whose profile
-// cannot be drawn) and a failed write come back as their problem and status. The drawing
-// carries `note`, a line of UTF-8 text (the module, class, hand and section).
+// A profile file's text, or why there is none (bad input).
+struct ProfileText {
+    SaveOutcome outcome;
+    std::string bytes;
+};
+
+// The file of the outline of `teethShown` teeth (MinTeethShown to MaxTeethShown) of the
+// section of the record, as the profile calculation left it: a DXF drawing carrying `note`
+// (a line of UTF-8 text: the module, class, hand and section) or a CSV point table. Bad
+// input (the number of teeth, a record whose profile cannot be drawn) comes back as its
+// problem.
+ProfileText ProfileFileText(const design::HobDesign& design, ProfileFormat format,
+                            design::ProfileSection section, int teethShown,
+                            const std::string& note);
+
+// Saves that file to `path` through the program's one file writer: whole or not at all,
+// what was at `path` as it was when the save fails. Bad input (as above, an empty file
+// name) and a failed write come back as their problem and status.
 SaveOutcome SaveProfile(const design::HobDesign& design, ProfileFormat format,
                         design::ProfileSection section, int teethShown, const std::string& path,
                         const std::string& note);

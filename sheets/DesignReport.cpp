@@ -48,6 +48,14 @@ void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design
     printToleranceSheet(canvas, cursor, listed);
 }
 
+QByteArray designReportPdf(print::PrintCursor& cursor, design::HobDesign& record,
+                           const design::RoughnessAndCutting& roughness,
+                           const design::ToleranceList& tolerances) {
+    print::PageCollector pages;
+    printDesignReport(pages, cursor, record, roughness, tolerances);
+    return print::pdfDocument(pages.pages());
+}
+
 void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::HobDesign& record,
                        const design::RoughnessAndCutting& roughness,
                        const design::ToleranceList& tolerances) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "design/design.h"
@@ -15,6 +16,11 @@
 void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& record,
                        const design::RoughnessAndCutting& roughness,
                        const design::ToleranceList& tolerances);
+
+// The six sheets as the bytes of one PDF document.
+QByteArray designReportPdf(print::PrintCursor& cursor, design::HobDesign& record,
+                           const design::RoughnessAndCutting& roughness,
+                           const design::ToleranceList& tolerances);
 
 // The six sheets as the pages of one PDF file at `path`, written whole or not at all;
 // a failure throws std::runtime_error naming the path and the reason.

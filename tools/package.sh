@@ -46,13 +46,15 @@ expected_files=(
   /usr/bin/hob-calculator
   "/usr/share/applications/$app_id.desktop"
   "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
-  "/usr/share/icons/hicolor/48x48/apps/$app_id.png"
 )
+for size in 16 24 32 48 64 128 256; do
+  expected_files+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
 contents=$(dpkg-deb -c "$deb")
 for file in "${expected_files[@]}"; do
   [[ $contents == *" .$file"* ]] || fail "the package lacks $file"
 done
-pass "holds the program, the desktop file and both icons"
+pass "holds the program, the desktop file and the icon at every size"
 
 # apt-get pulls the dependencies; --reinstall replaces a package of the same version.
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstall "$deb" >/dev/null

@@ -14,7 +14,7 @@ packages=(
   fonts-liberation2
   xvfb xauth openbox xdotool poppler-utils
   dpkg-dev desktop-file-utils
-  cups cups-client libcups2-dev x11-apps netpbm
+  cups cups-client libcups2-dev x11-apps x11-utils netpbm librsvg2-bin
 )
 
 missing=()

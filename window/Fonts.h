@@ -13,6 +13,10 @@ QFont pixelFont(const QString& face, int pixelHeight, bool bold = false);
 // The windows ask for the faces of the sheets.
 inline const QString& WindowFace = print::HeadingFace;
 using print::ArialFace;
+// A Greek letter a window sets large, as a formula's subscript: the sans faces' "γ" is a "y"
+// with a shorter tail, "fγ" reads as "fy"; the serif face's has the loop of a written γ, as
+// the Symbol face's has.
+inline const QString GreekLetterFace = QStringLiteral("Liberation Serif");
 inline const QString& CourierFace = print::RowFace;
 
 // The named colours of the windows.

@@ -8,6 +8,7 @@
 #include "numbertext/Sentences.h"
 #include "print/ProgramTitle.h"
 #include "print/QtText.h"
+#include "window/ButtonKeys.h"
 #include "window/DesktopCentre.h"
 #include "window/Fonts.h"
 
@@ -37,6 +38,7 @@ void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text
     // In the face of the program's windows, with a plain "OK" as theirs are.
     box.setFont(pixelFont(WindowFace, 11));
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    showFocusMarkWhenShown(box);
     box.exec();
 }
 

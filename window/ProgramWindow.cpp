@@ -1,9 +1,11 @@
 #include "window/ProgramWindow.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 #include "window/ActivationStack.h"
+#include "window/ButtonKeys.h"
 #include "window/DesktopCentre.h"
 #include "window/Fonts.h"
 #include "window/KeptTexts.h"
@@ -17,6 +19,7 @@ ProgramWindow::ProgramWindow(ActivationStack& stack, const QString& caption, QSi
     setWindowTitle(caption);
     setFont(pixelFont(WindowFace, 11));
     setFixedSize(clientSize);
+    showFocusMarkWhenShown(*this);
 }
 
 ProgramWindow::ProgramWindow(ActivationStack& stack, wording::Words caption, QSize clientSize,
@@ -38,6 +41,12 @@ void ProgramWindow::closeWindow() {
     done(QDialog::Rejected);
 }
 
+void ProgramWindow::closeLostWindow() {
+    close();
+    // The widget would go on drawing into the window that is gone.
+    destroy();
+}
+
 bool ProgramWindow::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate) stack_.windowSystemActivated(*this);
@@ -49,6 +58,10 @@ void ProgramWindow::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange) return;
     showKeptWords(*this);
     showInNewLanguage();
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent* event) {
+    if (!pressFocusedButton(*this, *event)) QDialog::keyPressEvent(event);
 }
 
 void ProgramWindow::showEvent(QShowEvent* event) {

@@ -15,7 +15,8 @@ inline constexpr wording::Words CalculatorCaption =
 
 // A window of the program: a fixed-size dialog in the windows' default font (MS Sans
 // Serif, 11 pixels), centred when shown, hidden (never
-// destroyed) when closed by program, by its close box or by Escape. Its activation
+// destroyed) when closed by program, by its close box or by Escape. Enter presses the
+// focused button, and the focus mark shows from the first showing. Its activation
 // work (formActivate) is run by the ActivationStack whenever the window becomes the
 // program's active window. A window shown modally with exec() stays outside the
 // order: neither its showing nor its closing runs any activation work.
@@ -34,6 +35,9 @@ class ProgramWindow : public QDialog {
     void showWindow();
     // Hides the window; the most recently active window still shown becomes active.
     void closeWindow();
+    // Its native window destroyed by the window system: closed as by its close box, and
+    // given a new native window at its next showing (window/LostWindows.h).
+    void closeLostWindow();
 
   protected:
     // The window's activation work; nothing by default.
@@ -43,6 +47,7 @@ class ProgramWindow : public QDialog {
     virtual void showInNewLanguage() {}
 
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // A change of language shows the kept words and the results again.
     void changeEvent(QEvent* event) override;

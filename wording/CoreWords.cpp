@@ -1,7 +1,6 @@
 #include "wording/CoreWords.h"
 
 #include <QCoreApplication>
-#include <cstring>
 
 #include "design/Codes.h"
 #include "design/HobClass.h"
@@ -106,7 +105,6 @@ QString outlineProblemWords(const design::OutlineProblem& problem) {
 
 QString saveOutcomeWords(const profile::SaveOutcome& outcome) {
     using profile::SaveOutcome;
-    const QString path = QString::fromStdString(outcome.path);
     switch (outcome.problem) {
         case SaveOutcome::None:
             return {};
@@ -116,17 +114,39 @@ QString saveOutcomeWords(const profile::SaveOutcome& outcome) {
                 .arg(profile::MinTeethShown)
                 .arg(profile::MaxTeethShown)
                 .arg(outcome.teethShown);
-        case SaveOutcome::NoFileName:
-            return QCoreApplication::translate("CoreWords", "Не задано имя файла профиля: «%1»")
-                .arg(path);
         case SaveOutcome::NoOutline:
             return outlineProblemWords(outcome.outline);
-        case SaveOutcome::NotWritten:
-            if (outcome.error == 0)
-                return QCoreApplication::translate("CoreWords", "Не удалось записать файл «%1»")
-                    .arg(path);
-            return QCoreApplication::translate("CoreWords", "Не удалось записать файл «%1»: %2")
-                .arg(path, QString::fromLocal8Bit(std::strerror(outcome.error)));
+        case SaveOutcome::FileRefused:
+            return QString::fromStdString(outcome.fileMessage);
+    }
+    return {};
+}
+
+QString wheelProblemWords(const generation::WheelResult& wheel) {
+    using generation::WheelProblem;
+    switch (wheel.problem) {
+        case WheelProblem::None:
+            return {};
+        case WheelProblem::NoOutline:
+            return outlineProblemWords(wheel.outline);
+        case WheelProblem::HobOutOfRange:
+            return QCoreApplication::translate(
+                "CoreWords", "Размеры фрезы не позволяют смоделировать нарезание колеса");
+        case WheelProblem::RootCutsTips:
+            return QCoreApplication::translate(
+                "CoreWords", "Закругление ножки зуба фрезы срезает вершины зубьев колеса");
+        case WheelProblem::NotConverging:
+            return QCoreApplication::translate(
+                "CoreWords",
+                "Расчет витка фрезы не сходится: уточнение поиска меняет профиль колеса больше "
+                "чем на 0,01 мкм");
+        case WheelProblem::PointedTeeth:
+            return QCoreApplication::translate("CoreWords", "Зубья колеса получаются заостренными");
+        case WheelProblem::FilletNotTraced:
+            return QCoreApplication::translate(
+                "CoreWords", "Профиль колеса не удается построить: галтель впадины не прослеживается");
+        case WheelProblem::Cancelled:
+            return QCoreApplication::translate("CoreWords", "Расчет колеса прерван");
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "design/InputRules.h"
 #include "design/Outcome.h"
 #include "design/ProfileGeometry.h"
+#include "generation/WheelGeneration.h"
 #include "profile/ProfileFile.h"
 
 // The words of the core's named outcomes, in the language of the run.
@@ -23,6 +24,9 @@ QString outlineProblemWords(const design::OutlineProblem& problem);
 
 // What a failed profile save says; empty when it was saved.
 QString saveOutcomeWords(const profile::SaveOutcome& outcome);
+
+// Why the generating simulation gave no wheel; empty when it gave one.
+QString wheelProblemWords(const generation::WheelResult& wheel);
 
 // The line of text the profile drawing carries: module, class, hand and section.
 QString profileNote(const design::HobDesign& design, design::ProfileSection section);

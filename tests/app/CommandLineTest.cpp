@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "ProgramRun.h"
 #include "print/PdfFile.h"
 #include "profile/ProfileFile.h"
 #include "sheets/DesignReport.h"
@@ -20,30 +21,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-struct ProgramRun {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-// The program with the arguments, without a display: an X11 platform asked for and no
-// X server to give it, so any window or display it needed would fail the run.
-ProgramRun runProgram(const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(HOB_CALCULATOR), arguments);
-    if (!process.waitForFinished(60000)) return {};
-    ProgramRun run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 struct Computed {
     design::HobDesign record;
@@ -326,7 +303,7 @@ TEST_F(CommandLineFiles, EachRefusalSaysWhyWithItsStatusAndWritesNothing) {
         {"unreadable design file",
          {"--design", missing},
          1,
-         "Не удается прочитать файл " + missing + ": No such file or directory\n"},
+         "Не удается прочитать файл «" + missing + "»: нет такого файла или папки\n"},
         {"malformed JSON",
          {"--design", badJson},
          2,
@@ -366,7 +343,7 @@ TEST_F(CommandLineFiles, EachRefusalSaysWhyWithItsStatusAndWritesNothing) {
     const ProgramRun unwritable = runProgram({"--json", "--report", noFolder});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_EQ(unwritable.err,
-              "Не удается записать файл " + noFolder + ": No such file or directory\n");
+              "Не удается записать файл «" + noFolder + "»: нет такого файла или папки\n");
     EXPECT_TRUE(unwritable.out.isEmpty());
 }
 
@@ -435,8 +412,8 @@ TEST_F(CommandLineFiles, RefusesABadSectionOrNumberOfTeethBeforeWritingAnything)
         {"a folder that does not exist",
          {"--dxf", dir.filePath("no-folder/profile.dxf")},
          1,
-         "Не удалось записать файл «" + dir.filePath("no-folder/profile.dxf"),
-         false},
+         "Не удается записать файл «" + dir.filePath("no-folder/profile.dxf") +
+             "»: нет такого файла или папки\n"},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.name);

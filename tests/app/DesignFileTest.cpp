@@ -214,7 +214,7 @@ TEST_F(DesignFile, RefusesHostileFilesWithTheFileAndThePlace) {
          "ошибка JSON в строке 3, столбце 16: syntax error while parsing object separator - "
          "unexpected string literal; expected ':'"},
         {"huge", std::string(MaxDesignFileBytes + 1, ' '), DesignFileFault::Refused,
-         "больше 1024 КБ: это не файл расчета"},
+         "больше 16 МиБ: это не файл расчета"},
     };
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,7 +238,7 @@ TEST_F(DesignFile, SaysWhyAFileCannotBeRead) {
             ADD_FAILURE() << "opened";
         } catch (const DesignFileFault& fault) {
             EXPECT_EQ(fault.kind, DesignFileFault::Unreadable);
-            EXPECT_EQ(fault.message.rfind("Не удается прочитать файл " + at + ": ", 0), 0u)
+            EXPECT_EQ(fault.message.rfind("Не удается прочитать файл «" + at + "»: ", 0), 0u)
                 << fault.message;
         }
     }

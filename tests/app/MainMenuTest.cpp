@@ -5,12 +5,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/ProgramWindows.h"
+#include "print/Typefaces.h"
 #include "support/ModalAnswer.h"
 #include "support/QStringPrinting.h"
-#include "print/Typefaces.h"
 #include "window/Fonts.h"
+#include "window/LostWindows.h"
 #include "window/Program.h"
-#include "app/ProgramWindows.h"
 
 namespace {
 
@@ -185,6 +186,8 @@ TEST_F(MainMenu, B5AndTheCloseBoxEndTheProgramWithoutAQuestion) {
     const Ending endings[] = {
         {"B5", [](MainMenu& test) { test.click("B5"); }},
         {"close box", [](MainMenu& test) { test.menu.close(); }},
+        {"its window destroyed by the window system",
+         [](MainMenu& test) { closeLostWindow(test.menu); }},
     };
     for (const Ending& ending : endings) {
         menu.showWindow();

@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <functional>
 
 #include "app/ProgramWindows.h"
+#include "files/WriteFaults.h"
 #include "print/PdfFile.h"
 #include "sheets/DesignReport.h"
 #include "sheets/InputSheet.h"
@@ -206,9 +208,37 @@ TEST_F(SavePdf, AFileThatCannotBeWrittenIsShownInTheErrorBox) {
     const QString path = target("no-folder/type.pdf");
     saveWithCtrlS(windows.form3);
     ASSERT_EQ(boxes.errors().size(), 1);
-    EXPECT_TRUE(boxes.errors().front().startsWith("Не удается записать файл " + path + ": "))
-        << boxes.errors().front().toStdString();
+    EXPECT_EQ(boxes.errors().front(),
+              "Не удается записать файл «" + path + "»: нет такого файла или папки.");
     EXPECT_TRUE(windows.form3.isVisible());
+}
+
+// A disk that fills up on the way: the error box names the file and the reason, and the
+// file saved before stays as it was.
+TEST_F(SavePdf, AFullDiskIsShownInTheErrorBoxAndLeavesTheOldFile) {
+    chooseType();
+    const QString report = target("report.pdf");
+    windows.form1.showWindow();
+    saveWithCtrlS(windows.form1);
+    ASSERT_EQ(files(), QStringList{"report.pdf"});
+    QFile saved(report);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+
+    files::SetWriteFaultForTests([](files::WriteStep step, const std::string&) {
+        return step == files::WriteStep::Write ? ENOSPC : 0;
+    });
+    MessageBoxRecorder boxes;
+    saveWithCtrlS(windows.form1);
+    windows.form4.showWindow();
+    saveWithCtrlS(windows.form4);
+    files::SetWriteFaultForTests({});
+    const QString full = "Не удается записать файл «" + report + "»: на диске нет места.";
+    EXPECT_EQ(boxes.errors(), (QStringList{full, full}));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
 }
 
 TEST_F(SavePdf, TheMainMenuReportNeedsAcceptedInputAndAHobType) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "drafting/Lettering.h"
+#include "support/InkShapes.h"
 
 namespace {
 
@@ -52,6 +53,18 @@ TEST(Lettering, ASubscriptBeHasAFlatFlagThatASixLacks) {
     const int subscript = 30;
     EXPECT_GE(topRowShare(be, subscript), 0.7);
     EXPECT_LT(topRowShare(six, subscript), 0.7);
+}
+
+// The faces' subscript γ is a y with a shorter tail: "f_{γ}" of the rake face's frame read as
+// parameter 2's "f_{y}". The drawings' γ has the loop below its arms that no y has. Compared
+// right of the f, the two subscripts set in the face are alike to the pixel.
+TEST(Lettering, ASubscriptGammaIsNoY) {
+    const int subscript = 33;  // right of the f
+    const auto letter = [&](const char* markup) {
+        const QImage image = lettered(QString::fromUtf8(markup));
+        return image.copy(subscript, 0, image.width() - subscript, image.height());
+    };
+    EXPECT_GT(shapeDifference(letter("f_{γ}"), letter("f_{y}")), 0.15);
 }
 
 TEST(Lettering, TheInkBoxHoldsTheDrawnLetter) {

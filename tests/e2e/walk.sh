@@ -58,10 +58,47 @@ if check "the window manager's close of a main menu just shown ends the program"
   check "with status 0" test $? -eq 0
 fi
 
+# Windows destroyed by another X client (xdotool windowclose) go on as if closed: the
+# warning box as if closed with OK, the input window as if closed by its close box (B1
+# shows it again), and the main menu ends the program.
+start_program "$program" "$out/lost-windows.log"
+lost_main=$(new_active_window) || true
+click_box "$lost_main" 54 115 300 25 # B1
+lost_input=$(new_active_window "$lost_main") || true
+type_into "$lost_input" 349 123 70 24 26 # BoxMk
+click_box "$lost_input" 32 349 110 25    # OK
+warning_box=$(new_active_window "$lost_main" "$lost_input") || true
+check "a module of 26 brings up the warning box" test "$(window_name "$warning_box")" = Warning
+xdotool windowclose "$warning_box"
+check "the warning box destroyed by another client: the input window is active again" \
+  poll_until is_active "$lost_input"
+click_box "$lost_input" 294 349 110 25 # Отмена
+check "and its Отмена closes it" poll_until is_hidden "$lost_input"
+check "and the main menu is active" poll_until is_active "$lost_main"
+click_box "$lost_main" 54 115 300 25 # B1
+lost_input=$(new_active_window "$lost_main") || true
+xdotool windowclose "$lost_input"
+check "the input window destroyed by another client: the main menu is active again" \
+  poll_until is_active "$lost_main"
+click_box "$lost_main" 54 115 300 25 # B1
+input_again=$(new_active_window "$lost_main" "$lost_input") || true
+check "B1 then shows the input window again" window_is "$input_again" "$menu_caption" 438x405
+click_box "$input_again" 294 349 110 25 # Отмена
+poll_until is_active "$lost_main"
+xdotool windowclose "$lost_main"
+if check "the main menu destroyed by another client ends the program" poll_until program_ended; then
+  wait "$app_pid"
+  check "with status 0" test $? -eq 0
+fi
+
 start_program "$program" "$out/program.log"
 main=$(new_active_window) || true
 require "the main menu is the active window" window_is "$main" "$menu_caption" 406x316
 screenshot main-menu
+# The window manager gets the hob icon at each size Qt hands to X11 (16 to 128 pixels).
+icon_sizes=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+check "the main menu carries the hob icon from 16 to 128 pixels: $icon_sizes" \
+  test "$icon_sizes" = "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) "
 
 # --- input data: the five values typed and chosen, printed, then accepted --------------
 click_box "$main" 54 115 300 25 # B1

@@ -8,11 +8,13 @@ import sys
 # From the bottom up; a folder may include its own headers and those of lower ranks.
 RANKS = {
     "numbertext": 0,
+    "files": 0,
     "design": 1,
-    "profile": 2,
+    "generation": 2,
+    "profile": 3,
     "jpeg": 2,
     "drafting": 2,
-    "wording": 2.5,
+    "wording": 3.5,
     "drawings": 3,
     "print": 4,
     "sheets": 5,

@@ -4,6 +4,7 @@
 #include <limits>
 #include <numbers>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "numbertext/NumberWriting.h"
@@ -100,6 +101,39 @@ INSTANTIATE_TEST_SUITE_P(ExponentForms, SheetNumberFormatTest,
                                          SheetCase{1.5e20, 2, "1,5E20"},
                                          SheetCase{1e300, 3, "1E300"},
                                          SheetCase{-2.123456e16, 2, "-2,123456E16"}));
+
+// What windows and sheets show: every plain text of the two formats as it is, and no
+// text at all, but the error, for a value whose format needs an exponent or is no number.
+TEST(ShownFormats, ArePlainTextsByteForByteOrTheInvalidOperation) {
+    for (const double value :
+         {1.125, 0.8, 17.0, 0.0, -1.5, std::numbers::pi, 86.6508033848983, 1e15 - 1,
+          999999999999999.4, 0.00001, -0.00001, 9.999999999999999e-6}) {
+        EXPECT_EQ(numtext::ShownGeneralFormat(value), numtext::GeneralFormat(value)) << value;
+        for (const int places : {2, 3})
+            EXPECT_EQ(numtext::ShownSheetNumberFormat(value, places),
+                      numtext::SheetNumberFormat(value, places))
+                << value;
+    }
+    // A value too small for the places is cut to 0, which the sheet number format shows.
+    EXPECT_EQ(numtext::ShownSheetNumberFormat(2.5e-16, 2), "0");
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double value :
+         {1e15, 999999999999999.9, 2.86923378203583e20, -2e16, 1e300, inf, -inf, std::nan("")}) {
+        for (const int places : {2, 3}) {
+            EXPECT_THROW(numtext::ShownSheetNumberFormat(value, places), std::domain_error)
+                << value;
+        }
+    }
+    for (const double value :
+         {1e15, 2.86923378203583e20, 1.5e-6, 9.9e-6, -2.5e-16, 1e-300, inf, std::nan("")}) {
+        try {
+            numtext::ShownGeneralFormat(value);
+            ADD_FAILURE() << value << " shown";
+        } catch (const std::domain_error& error) {
+            EXPECT_STREQ(error.what(), "Invalid floating point operation") << value;
+        }
+    }
+}
 
 struct AngleCase {
     double degrees;

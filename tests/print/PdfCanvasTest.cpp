@@ -109,7 +109,7 @@ TEST(PdfCanvas, AFileThatCannotBeWrittenIsAClearErrorWithItsPath) {
     } catch (const std::runtime_error& error) {
         EXPECT_TRUE(QString::fromUtf8(error.what())
                         .startsWith(QStringLiteral(
-                            "Не удается записать файл /nonexistent-folder/sheet.pdf: ")))
+                            "Не удается записать файл «/nonexistent-folder/sheet.pdf»: нет такого файла или папки")))
             << error.what();
     }
     EXPECT_FALSE(QFile::exists(QStringLiteral("/nonexistent-folder/sheet.pdf")));

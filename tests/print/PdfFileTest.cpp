@@ -57,12 +57,8 @@ TEST_F(PdfFileTest, AFolderThatDoesNotExistIsAnErrorNamingThePath) {
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
         const QString message = QString::fromUtf8(error.what());
-        EXPECT_TRUE(
-            message.startsWith(QStringLiteral("Не удается записать файл ") + missing + ": "))
-            << error.what();
-        EXPECT_GT(message.size(),
-                  QStringLiteral("Не удается записать файл ").size() + missing.size() + 2)
-            << "no reason given";
+        EXPECT_EQ(message, QStringLiteral("Не удается записать файл «") + missing +
+                               QStringLiteral("»: нет такого файла или папки"));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{});

@@ -1,20 +1,28 @@
-// The printer canvas against print servers that cannot take the job: none at its socket,
-// and one that takes the connection and never answers. (A server that refuses the job,
-// and a default printer taken away, are walked end to end with a real server.)
-#include <cups/cups.h>
+// The printer canvas against print servers that fail each in its own way: none at its
+// socket, one that takes the connection and never answers, and a stand-in server that
+// closes, answers junk, has no default printer, refuses the job, stalls in the middle of
+// the document or gives the job up. (A real server refusing jobs, down, restarted, stopped
+// and without its default printer is walked end to end.)
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstring>
 #include <stdexcept>
 
+#include "StandInPrintServer.h"
+#include "print/PrintServer.h"
 #include "print/PrinterCanvas.h"
 #include "support/QStringPrinting.h"
 
 namespace {
+
+using testing_print::PrintServerAt;
+using testing_print::ServerManner;
+using testing_print::StandInPrintServer;
 
 // The message of the error the end of a one-line document raises; empty when none.
 QString printError() {
@@ -30,39 +38,113 @@ QString printError() {
     return {};
 }
 
-// The print server of the calling thread, for the length of a test.
-class PrintServerAt {
+// A socket file of its own folder: listening (taken by the system, never answered) or
+// left without a listener (every connection refused).
+class BareSocket {
   public:
-    explicit PrintServerAt(const QString& socket) { cupsSetServer(socket.toUtf8().constData()); }
-    ~PrintServerAt() { cupsSetServer(nullptr); }
+    explicit BareSocket(bool listening) : path_(dir_.filePath(QStringLiteral("cups.sock"))) {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path_.toUtf8().constData(), sizeof address.sun_path - 1);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            (listening && ::listen(fd_, 4) != 0))
+            throw std::runtime_error("no socket");
+    }
+    ~BareSocket() { ::close(fd_); }
+    QString path() const { return path_; }
+
+  private:
+    QTemporaryDir dir_;
+    QString path_;
+    int fd_ = -1;
 };
 
-TEST(PrinterCanvas, AServerOutOfReachIsAFailedPrintWithItsReason) {
+const QString PrintFailed = QStringLiteral("Печать не удалась: ");
+
+TEST(PrinterCanvas, AMissingSocketIsAServerOutOfReach) {
     QTemporaryDir dir;
     const QString socket = dir.filePath(QStringLiteral("cups.sock"));
     PrintServerAt server(socket);
-    const QString message = printError();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Печать не удалась: сервер печати ") + socket +
-                                   QStringLiteral(" недоступен (")))
-        << message.toStdString();
+    EXPECT_EQ(printError(), PrintFailed + QStringLiteral("сервер печати ") + socket +
+                                QStringLiteral(" недоступен: сокет не найден"));
+}
+
+TEST(PrinterCanvas, ARefusedSocketIsAServerOutOfReach) {
+    const BareSocket refusing(false);
+    PrintServerAt server(refusing.path());
+    EXPECT_EQ(printError(), PrintFailed + QStringLiteral("сервер печати ") + refusing.path() +
+                                QStringLiteral(" недоступен: соединение отклонено"));
 }
 
 // A stopped server: the connection is taken by the system, no answer ever comes.
 TEST(PrinterCanvas, AServerThatDoesNotAnswerIsAFailedPrintAfterTheTimeout) {
-    QTemporaryDir dir;
-    const QString socket = dir.filePath(QStringLiteral("cups.sock"));
-    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(listening, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socket.toUtf8().constData(), sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listening, 4), 0);
-    {
-        PrintServerAt server(socket);
-        EXPECT_EQ(printError(), QStringLiteral("Печать не удалась: сервер печати не отвечает"));
+    const BareSocket silent(true);
+    PrintServerAt server(silent.path());
+    EXPECT_EQ(printError(), PrintFailed + QStringLiteral("сервер печати не отвечает"));
+}
+
+TEST(PrinterCanvas, AServerWithAGoodJobPrintsItWhole) {
+    StandInPrintServer stand(ServerManner::Answers);
+    PrintServerAt server(stand.socket());
+    EXPECT_EQ(printError(), QString());
+    EXPECT_TRUE(stand.documentComplete());
+    EXPECT_TRUE(stand.cancelledJobs().empty());
+}
+
+// "No default printer" is the server's word only; a connection closed or an answer that
+// is no IPP is the server not answering properly.
+TEST(PrinterCanvas, EachWayOfNotFindingTheDefaultPrinterIsNamedForWhatItIs) {
+    const struct {
+        ServerManner manner;
+        QString message;
+    } cases[] = {
+        {ServerManner::NoDefault, QStringLiteral("Принтер по умолчанию не выбран")},
+        {ServerManner::Closes,
+         PrintFailed + QStringLiteral("сервер печати не дал правильного ответа")},
+        {ServerManner::AnswersJunk,
+         PrintFailed + QStringLiteral("сервер печати не дал правильного ответа")},
+        {ServerManner::AnswersJunkBody,
+         PrintFailed + QStringLiteral("сервер печати не дал правильного ответа")},
+    };
+    for (const auto& c : cases) {
+        StandInPrintServer stand(c.manner);
+        PrintServerAt server(stand.socket());
+        EXPECT_EQ(printError(), c.message) << static_cast<int>(c.manner);
     }
-    ::close(listening);
+}
+
+TEST(PrinterCanvas, AJobTheServerRefusesIsNamedInRussianWithTheServersWords) {
+    StandInPrintServer stand(ServerManner::RefusesJob);
+    stand.refusal = IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS;
+    stand.refusalWords = QStringLiteral("Destination \"stand-in\" is not accepting jobs.");
+    PrintServerAt server(stand.socket());
+    EXPECT_EQ(printError(), PrintFailed + QStringLiteral("принтер не принимает задания: "
+                                                         "Destination \"stand-in\" is not "
+                                                         "accepting jobs."));
+}
+
+// A server that stops reading the document part way: the print fails within a few steps'
+// time, and the job left without its document is cancelled on the server.
+TEST(PrinterCanvas, AServerStallingInTheDocumentIsAFailedPrintAndItsJobIsCancelled) {
+    for (const int stallAfter : {3000, 9000}) {
+        StandInPrintServer stand(ServerManner::StallsInDocument);
+        stand.stallAfter = stallAfter;
+        PrintServerAt server(stand.socket());
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(printError(), PrintFailed + QStringLiteral("сервер печати не отвечает"))
+            << stallAfter;
+        EXPECT_LT(clock.elapsed(), 6 * print::PrintServerTimeoutMs) << stallAfter;
+        EXPECT_FALSE(stand.documentComplete());
+        EXPECT_EQ(stand.cancelledJobs(), std::vector<int>{StandInPrintServer::JobId});
+    }
+}
+
+TEST(PrinterCanvas, AJobTheServerGivesUpAfterItsDocumentIsAFailedPrint) {
+    StandInPrintServer stand(ServerManner::AbortsJob);
+    PrintServerAt server(stand.socket());
+    EXPECT_EQ(printError(), PrintFailed + QStringLiteral("сервер печати прервал задание"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ struct ReadEntity {
     DL_ArcData arc{0, 0, 0, 0, 0, 0};
     std::string text;
     double textHeight = 0;
+    double textX = 0, textY = 0;  // the text's insertion point, on its baseline
 };
 
 class DxfReadBack : public DL_CreationAdapter {
@@ -42,6 +43,8 @@ class DxfReadBack : public DL_CreationAdapter {
         ReadEntity e = entity("TEXT");
         e.text = data.text;
         e.textHeight = data.height;
+        e.textX = data.ipx;
+        e.textY = data.ipy;
         entities.push_back(e);
     }
     void addLayer(const DL_LayerData& data) override {

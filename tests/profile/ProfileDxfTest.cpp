@@ -3,15 +3,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include "support/ProfiledDesign.h"
 #include "DxfReadBack.h"
 #include "ScratchFolder.h"
+#include "profile/DxfDrawing.h"
 #include "profile/ProfileDxf.h"
 #include "profile/ProfileFile.h"
+#include "support/ProfiledDesign.h"
+#include "wording/CoreWords.h"
 
 using design::HobDesign;
 using design::OutlinePiece;
@@ -49,7 +53,7 @@ TEST(ProfileDxf, ReadsBackAsTheOutline) {
             const design::ProfileOutline outline = design::BuildProfileOutline(d, section, 3);
             ScratchFolder folder;
             const std::string path = folder.file("profile.dxf");
-            ASSERT_TRUE(profile::WriteProfileDxf(path, outline, "Фреза m 1 мм"));
+            std::ofstream(path, std::ios::binary) << profile::ProfileDxf(outline, "Фреза m 1 мм");
 
             DxfReadBack read;
             ASSERT_TRUE(ReadDxf(path, read));
@@ -100,12 +104,60 @@ TEST(ProfileDxf, ReadsBackAsTheOutline) {
     }
 }
 
-// A file that cannot be made is reported, not passed over.
-TEST(ProfileDxf, ReportsAFileItCannotMake) {
-    const HobDesign d = Designed({1, 1, 17, 1, 10, Ground, RightHand});
-    EXPECT_FALSE(profile::WriteProfileDxf("/nonexistent-folder/profile.dxf",
-                                          design::BuildProfileOutline(d, ProfileSection::Normal, 3),
-                                          "x"));
+// The note is lettered 2.5 mm high (ISO 3098 type B) for one tooth of the smallest module as
+// for twenty of the largest, its letters wholly below the outline's lowest point: the top of
+// its capitals (one height over the baseline) a height clear of the outline.
+TEST(ProfileDxf, TheNoteHasTheDraftingHeightClearOfTheOutline) {
+    struct Case {
+        double module;
+        int teeth;
+    };
+    for (const Case c : {Case{1, 1}, Case{1, 3}, Case{2.5, 5}, Case{25, 20}}) {
+        SCOPED_TRACE(testing::Message() << "module " << c.module << ", " << c.teeth << " teeth");
+        const HobDesign d = Designed({1, c.module, 17, 1, 10, Ground, RightHand});
+        const design::ProfileOutline outline =
+            design::BuildProfileOutline(d, ProfileSection::Normal, c.teeth);
+        double lowest = INFINITY;
+        for (const OutlinePiece& piece : outline.pieces) {
+            lowest = std::min({lowest, piece.start.y, piece.end.y});
+            if (piece.kind == OutlinePiece::Arc) lowest = std::min(lowest, piece.centre.y - piece.radius);
+        }
+        ScratchFolder folder;
+        const std::string path = folder.file("profile.dxf");
+        std::ofstream(path, std::ios::binary)
+            << profile::ProfileDxf(outline, wording::profileNote(d, ProfileSection::Normal).toStdString());
+        DxfReadBack read;
+        ASSERT_TRUE(ReadDxf(path, read));
+        const ReadEntity& note = read.entities.back();
+        ASSERT_EQ(note.type, "TEXT");
+        EXPECT_DOUBLE_EQ(note.textHeight, 2.5);
+        EXPECT_LE(note.textY + note.textHeight, lowest - 2.5 + 1e-9);
+        EXPECT_DOUBLE_EQ(note.textX, outline.left);
+    }
+}
+
+// The drawing is built in memory, to leave in one write, byte for byte as dxflib's own
+// file writer writes it.
+TEST(ProfileDxf, IsWhatDxflibWritesToAFile) {
+    const HobInput designs[] = {{1, 1, 17, 1, 10, Ground, RightHand},
+                                {3, 25, 150, 0.8, 12, Ground, LeftHand}};
+    for (const HobInput& input : designs) {
+        for (ProfileSection section : {ProfileSection::Normal, ProfileSection::Axial}) {
+            SCOPED_TRACE(testing::Message() << "module " << input.module << ", " << section);
+            const design::ProfileOutline outline =
+                design::BuildProfileOutline(Designed(input), section, 5);
+            ScratchFolder folder;
+            const std::string path = folder.file("dxflib.dxf");
+            DL_Dxf dxf;
+            {
+                const std::unique_ptr<DL_WriterA> dw(dxf.out(path.c_str(), DL_Codes::AC1015));
+                ASSERT_TRUE(dw);
+                profile::DrawProfileDxf(dxf, *dw, outline, "Фреза m 1 мм, правая");
+                dw->close();
+            }
+            EXPECT_EQ(profile::ProfileDxf(outline, "Фреза m 1 мм, правая"), ReadWholeFile(path));
+        }
+    }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "DxfReadBack.h"
 #include "ScratchFolder.h"
 #include "profile/ProfileFile.h"
-#include "profile/WholeFile.h"
 #include "wording/CoreWords.h"
 
 using design::HobDesign;
@@ -85,9 +84,9 @@ TEST_F(ProfileSaving, RefusesBadInput) {
          "Число зубьев профиля должно быть от 1 до 20, а не 0"},
         {"too many teeth", design, 21, folder.file("a.dxf"),
          "Число зубьев профиля должно быть от 1 до 20, а не 21"},
-        {"no file name", design, 3, "", "Не задано имя файла профиля: «»"},
+        {"no file name", design, 3, "", "Не задано имя файла: «»"},
         {"a folder's name", design, 3, folder.path().string() + "/",
-         "Не задано имя файла профиля: «" + folder.path().string() + "/»"},
+         "Не задано имя файла: «" + folder.path().string() + "/»"},
         {"radii that do not fit", misfit, 3, folder.file("a.dxf"),
          "Радиус закругления головки 3 мм не помещается на вершине зуба шириной 0,760 мм"},
         {"no profile calculated", HobDesign{}, 3, folder.file("a.dxf"),
@@ -106,47 +105,6 @@ TEST_F(ProfileSaving, RefusesBadInput) {
     EXPECT_TRUE(SaveProfile(design, ProfileFormat::Csv, ProfileSection::Normal, 20,
                             folder.file("twenty.csv"))
                     .saved());
-}
-
-// A write that fails is status 1, leaves what was there and no scratch behind.
-TEST_F(ProfileSaving, ReportsAFailedWrite) {
-    std::filesystem::create_directory(folder.file("taken"));
-    std::ofstream(folder.file("taken/inside")) << "kept";
-    const struct {
-        const char* name;
-        std::string path;
-        std::string message;
-    } cases[] = {
-        {"a folder that does not exist", folder.file("missing/p.dxf"),
-         "Не удалось записать файл «" + folder.file("missing/p.dxf") +
-             "»: No such file or directory"},
-        {"a folder in the way", folder.file("taken"),
-         "Не удалось записать файл «" + folder.file("taken") + "»: Is a directory"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (ProfileFormat format : {ProfileFormat::Dxf, ProfileFormat::Csv}) {
-            const SaveOutcome outcome =
-                SaveProfile(design, format, ProfileSection::Axial, 3, c.path);
-            EXPECT_EQ(outcome.status, SaveOutcome::WriteFailed);
-            EXPECT_EQ(Words(outcome), c.message);
-        }
-    }
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"taken"});
-    EXPECT_EQ(ReadWholeFile(folder.file("taken/inside")), "kept");
-}
-
-// A writer that stops half way leaves the earlier file as it was and nothing else.
-TEST_F(ProfileSaving, HalfAWriteLeavesTheEarlierFile) {
-    const std::string path = folder.file("p.csv");
-    std::ofstream(path) << "earlier";
-    const std::optional<int> problem = profile::WriteWholeFile(path, [](const std::string& scratch) {
-        std::ofstream(scratch) << "half";
-        return false;
-    });
-    EXPECT_EQ(problem, 0);
-    EXPECT_EQ(ReadWholeFile(path), "earlier");
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"p.csv"});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "window/KeptTexts.h"
 #include "wording/CoreWords.h"
 #include "wording/Language.h"
+#include "window/Refusals.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ const QStringList Modules = listOf(design::ModuleTexts);
 const QStringList Materials = listOf(design::MaterialTexts);
 const QStringList HeightFactors = listOf(design::HeightFactorTexts);
 const QString DefaultMaterial = qt(design::InitialInputTexts.WheelMaterial);
+// A decimal comma typed by habit is refused in the module field, which takes the point.
+constexpr wording::Words ModulePointHint = wording::words("TForm2", "Модуль вводится с точкой: 2.5");
 
 const QFont& captionFont() {
     static const QFont font = pixelFont(WindowFace, 16, true);
@@ -110,8 +113,6 @@ void TForm2::createLayout() {
     auto* button2 = addButton(this, "Button2", QRect(32, 349, 110, 25), "OK", font());
     auto* button3 = addButton(this, "Button3", QRect(163, 349, 110, 25), PrintWords, font());
     auto* button1 = addButton(this, "Button1", QRect(294, 349, 110, 25), CancelWords, font());
-    // Enter on a focused button presses it.
-    for (QPushButton* button : {button2, button3, button1}) button->setAutoDefault(true);
 
     connect(BoxMk, &QComboBox::editTextChanged, this, [this] { BoxMkChange(); });
     connectHandler(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -177,7 +178,10 @@ bool TForm2::BoxMkKeyPress(char32_t key) {
             BoxMk->lineEdit()->insert(QStringLiteral("."));
         return false;
     }
-    return letsThrough(design::ModuleFieldKey(utf8(BoxMk->currentText()), key, program_.design));
+    const bool through =
+        letsThrough(design::ModuleFieldKey(utf8(BoxMk->currentText()), key, program_.design));
+    if (!through && key == U',') showFieldHint(*BoxMk, ModulePointHint.text());
+    return through;
 }
 
 bool TForm2::EdZkKeyPress(char32_t key) {

@@ -1,6 +1,7 @@
 #include "ui/Unit8/TolerancePages.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTabWidget>
 #include <algorithm>
@@ -148,7 +149,10 @@ QLabel* addFormula(QWidget* page, const ToleranceParameter& parameter) {
     }
     addPart("Equals", 171, "=", pixelFont(WindowFace, 32, true), Navy);
     right -= 2;
-    addPart("Subscript", 189, parameter.subscript, pixelFont(ArialFace, 21, true), Navy);
+    const bool greek = QString::fromUtf8(parameter.subscript).contains(QRegularExpression(
+        QStringLiteral("\\p{Greek}")));
+    addPart("Subscript", 189, parameter.subscript,
+            pixelFont(greek ? GreekLetterFace : ArialFace, 21, true), Navy);
     const bool small = QString::fromUtf8(parameter.symbol) != QStringLiteral("f");
     addPart("Symbol", small ? 164 : 159, parameter.symbol, pixelFont(ArialFace, small ? 40 : 48),
             Navy);

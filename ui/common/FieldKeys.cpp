@@ -14,10 +14,12 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <algorithm>
 #include <optional>
 
 #include "design/InputRules.h"
 #include "window/Handlers.h"
+#include "window/Refusals.h"
 
 namespace {
 
@@ -100,7 +102,10 @@ class FieldKeyFilter : public QObject {
         }
         const std::optional<char32_t> character = typedCharacter(key);
         if (!character) return false;
-        return !passes(*character);
+        bool reported = false;
+        if (passes(*character, &reported)) return false;
+        if (isRefusal(*character, reported)) signalRefusal();
+        return true;
     }
 
     // Whether the rule lets a typed character through; false also when it raised an
@@ -112,16 +117,34 @@ class FieldKeyFilter : public QObject {
         return ranToItsEnd && through;
     }
 
+    // A character held back silently: not Enter, which a field takes for its own meaning,
+    // and not one whose error the error box has shown.
+    static bool isRefusal(char32_t character, bool reported) {
+        return character != design::EnterKey && !reported;
+    }
+
     // A text put into the field is typed into it character by character, each offered
     // to the rule with the field as the characters before it left it; an error stops the
-    // rest, as it would stop the user.
+    // rest, as it would stop the user. What goes beyond the room the field has left is
+    // cut off first: it could never get in, and a long text offered a character at a time
+    // would hold the window for as long as it takes. Refused characters, the cut ones
+    // among them, give one signal for the text.
     void typeIn(QLineEdit& edit, const QString& text) {
-        for (const char32_t character : text.toUcs4()) {
-            if (!isTypedText(character)) continue;
+        QList<uint> characters = text.toUcs4();
+        characters.removeIf([](uint character) { return !isTypedText(character); });
+        const qsizetype room = edit.maxLength() - edit.text().size() + edit.selectedText().size();
+        bool refused = room < characters.size();
+        characters.resize(std::clamp<qsizetype>(room, 0, characters.size()));
+        for (const char32_t character : characters) {
             bool reported = false;
-            if (passes(character, &reported)) edit.insert(QString::fromUcs4(&character, 1));
+            if (passes(character, &reported)) {
+                edit.insert(QString::fromUcs4(&character, 1));
+            } else {
+                refused = refused || isRefusal(character, reported);
+            }
             if (reported) return;
         }
+        if (refused) signalRefusal();
     }
 
     // The standard menu, its Paste typing the clipboard in, and its Cut and Delete
@@ -141,14 +164,21 @@ class FieldKeyFilter : public QObject {
         reroute("edit-paste", QLineEdit::tr("&Paste"), [this, field] {
             typeIn(*field, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
         });
-        reroute("edit-cut", QLineEdit::tr("Cu&t"), [this, field] {
-            if (passes(design::BackspaceKey)) field->cut();
-        });
-        reroute("edit-delete", QLineEdit::tr("Delete"), [this, field] {
-            if (passes(design::BackspaceKey)) field->del();
-        });
+        reroute("edit-cut", QLineEdit::tr("Cu&t"), [this, field] { removeBy(&QLineEdit::cut, *field); });
+        reroute("edit-delete", QLineEdit::tr("Delete"),
+                [this, field] { removeBy(&QLineEdit::del, *field); });
         menu->popup(event.globalPos());
         return true;
+    }
+
+    // Removes the selection where the rule lets Backspace remove.
+    void removeBy(void (QLineEdit::*remove)(), QLineEdit& edit) {
+        bool reported = false;
+        if (passes(design::BackspaceKey, &reported)) {
+            (edit.*remove)();
+        } else if (isRefusal(design::BackspaceKey, reported)) {
+            signalRefusal();
+        }
     }
 
     bool drop(QLineEdit& edit, QDropEvent& event) {
@@ -195,4 +225,5 @@ void watchFieldKeys(QWidget* field, const FieldKeyHandlers& handlers) {
     if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr && combo->lineEdit()) {
         combo->lineEdit()->installEventFilter(new FieldKeyFilter(combo->lineEdit(), handlers));
     }
+    if (QLineEdit* edit = textFieldOf(field)) edit->setMaxLength(FieldCapacity);
 }

@@ -19,6 +19,11 @@ struct FieldKeyHandlers {
     std::function<void()> keyUp;
 };
 
-// Puts the handlers between the keys and the field. A combo is watched together with
+// The longest text a field holds: far beyond any value the program reads, and short
+// enough that every character of a text put into it can meet the field's rule at once.
+inline constexpr int FieldCapacity = 255;
+
+// Puts the handlers between the keys and the field, which then holds FieldCapacity
+// characters at most. A combo is watched together with
 // its text field, which can receive keys of its own.
 void watchFieldKeys(QWidget* field, const FieldKeyHandlers& handlers);

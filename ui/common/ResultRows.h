@@ -37,11 +37,14 @@ std::vector<QLabel*> addResultRows(QWidget* parent, const std::array<ResultRow<R
     return values;
 }
 
-// The record's values in the value labels made by addResultRows.
+// The record's values in the value labels made by addResultRows. Every text is written
+// before any label changes: a value with no text to show stops the handler with its
+// error and leaves the labels as they were.
 template <typename Record, std::size_t N>
 void showResultRows(const std::vector<QLabel*>& values,
                     const std::array<ResultRow<Record>, N>& rows, const Record& record) {
-    for (std::size_t i = 0; i < N; ++i) {
-        setLabelText(values[i], wording::shownValue(rows[i].value(record, numtext::Medium::Screen)));
-    }
+    std::array<QString, N> texts;
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = wording::shownValue(rows[i].value(record, numtext::Medium::Screen));
+    for (std::size_t i = 0; i < N; ++i) setLabelText(values[i], texts[i]);
 }

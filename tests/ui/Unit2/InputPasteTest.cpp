@@ -2,12 +2,14 @@
 // context menu's paste, a drop and an input method's text. Each goes through the field's rule as
 // typed keys do.
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <ostream>
 
 #include "InputWindowFixture.h"
 #include "support/FieldPaste.h"
+#include "ui/common/FieldKeys.h"
 
 namespace {
 
@@ -100,6 +102,38 @@ TEST_F(InputWindowFixture, APasteStopsAtTheFirstErrorOfTheRule) {
     EXPECT_EQ(teeth()->text(), QStringLiteral("99999999999"));
     EXPECT_EQ(shown, (std::vector<ShownBox>{
                          error(QStringLiteral("'99999999999' is not a valid integer value."))}));
+}
+
+// A text far longer than a field holds is cut to the room the field has left before its
+// characters meet the rule, so the paste is over at once rather than after a minute; each
+// field keeps its text and its label as typing would have left them. (The time itself is
+// measured in bench/bench_paste; this bound only tells a paste that freezes the window.)
+TEST_F(InputWindowFixture, AMillionCharacterPasteIsCutToTheFieldAndDoesNotHoldTheWindow) {
+    const struct {
+        const char* field;
+        QString result;
+    } cases[] = {
+        {"BoxMk", QStringLiteral("1") + QString(FieldCapacity - 1, u'5')},
+        {"EdZk", QString(FieldCapacity, u'0')},
+    };
+    for (const auto& c : cases) {
+        paste(c.field, c.field == QByteArray("EdZk") ? QString() : QStringLiteral("1"));
+        QGuiApplication::clipboard()->setText(
+            QString(1'000'000, c.field == QByteArray("EdZk") ? u'0' : u'5'));
+        QWidget* field = control<QWidget>(c.field);
+        textFieldOf(field)->end(false);
+        QElapsedTimer clock;
+        clock.start();
+        const std::vector<ShownBox> shown = answerBoxes([&] { pasteWithControlV(field); });
+        EXPECT_LT(clock.elapsed(), 5000) << c.field;
+        EXPECT_EQ(text(c.field), c.result) << c.field;
+        EXPECT_TRUE(shown.empty()) << c.field;
+    }
+    EXPECT_EQ(infM(), QStringLiteral("Модуль - нестандартный"));
+    // The full field takes no more typing.
+    combo("BoxMk")->setFocus();
+    type(QStringLiteral("7"));
+    EXPECT_EQ(text("BoxMk").size(), FieldCapacity);
 }
 
 // Pasted degree text can no longer reach the record: OK stores the listed degree.

@@ -5,6 +5,7 @@
 
 #include "HobTypeFixture.h"
 #include "support/FieldPaste.h"
+#include "support/RefusalRecorder.h"
 
 namespace {
 
@@ -72,10 +73,13 @@ void typeText(QWidget* widget, const QString& text) {
     }
 }
 
-TEST_P(FixedFields, TypedTextNeverReachesTheField) {
+TEST_P(FixedFields, TypedTextNeverReachesTheFieldAndEachCharacterSignalsItsRefusal) {
     window.showWindow();
+    RefusalRecorder refusals;
     typeText(field(), QStringLiteral("11 Левая"));
     EXPECT_EQ(text(), defaultText());
+    EXPECT_EQ(refusals.signalCount(), 8);
+    EXPECT_TRUE(refusals.hints().empty());
 }
 
 // A relief angle of 0 pasted in would give an outer diameter of no value.

@@ -1,5 +1,6 @@
 // The main dimensions window driven as the user drives it.
 #include <QFrame>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -171,19 +172,33 @@ TEST_F(MainDimensionsWindow, WithoutATypeShowsTheFlutesAndReliefLeftInTheRecord)
     EXPECT_EQ(shown("LK"), QStringLiteral("4,5"));
 }
 
-// The window open behind the input window recomputes from what a refused OK stored: a
-// number of teeth of 1 leaves the working length without a value.
-TEST_F(MainDimensionsWindow, RefusedInputWithoutAWorkingLengthReachesTheErrorBox) {
+// The window open behind the input window recomputes from what a refused OK stored. A
+// number of teeth of 1 leaves the working length without a value; a module of 1E-16
+// (refused with Enter) and teeth of 16 leave the flute lead at 2.9E20, which has no plain
+// text. Either is the error box, and every label keeps its text: no exponent is shown.
+TEST_F(MainDimensionsWindow, RefusedInputWithoutAShowableResultReachesTheErrorBox) {
+    const struct {
+        double module;
+        std::int32_t teeth;
+    } cases[] = {{5.5, 1}, {0.0000000000000001, 16}};
     window.showWindow();
-    const QString shownLength = shown("LLR");
-    program.design.Module = 5.5;
-    program.design.Zk = 1;
-    MessageBoxRecorder boxes;
-    program.windows.platformActivated(menu);
-    program.windows.platformActivated(window);
-    EXPECT_EQ(boxes.errors(), QStringList{QStringLiteral("Invalid floating point operation.")});
-    EXPECT_EQ(shown("LLR"), shownLength);
-    EXPECT_TRUE(window.isVisible());
+    const auto labelTexts = [this] {
+        QStringList texts;
+        for (QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
+        return texts;
+    };
+    for (const auto& c : cases) {
+        const QStringList before = labelTexts();
+        program.design.Module = c.module;
+        program.design.Zk = c.teeth;
+        MessageBoxRecorder boxes;
+        program.windows.platformActivated(menu);
+        program.windows.platformActivated(window);
+        EXPECT_EQ(boxes.errors(), QStringList{QStringLiteral("Invalid floating point operation.")})
+            << c.module;
+        EXPECT_EQ(labelTexts(), before) << c.module;
+        EXPECT_TRUE(window.isVisible());
+    }
 }
 
 TEST_F(MainDimensionsWindow, RecomputesWhenTheWindowAboveCloses) {

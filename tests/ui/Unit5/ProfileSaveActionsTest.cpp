@@ -92,8 +92,8 @@ TEST_F(ProfileSaveEntries, ShowWhyASaveFailed) {
     const QStringList shown = boxes.errors();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown, (QStringList{
-                         QStringLiteral("Не удалось записать файл «") + inFolder("missing/p.csv") +
-                             QStringLiteral("»: No such file or directory."),
+                         QStringLiteral("Не удается записать файл «") + inFolder("missing/p.csv") +
+                             QStringLiteral("»: нет такого файла или папки."),
                          QStringLiteral("Радиус закругления ножки 2 мм не помещается во впадине "
                                         "шириной 0,560 мм.")}));
     EXPECT_TRUE(folder.names().empty());

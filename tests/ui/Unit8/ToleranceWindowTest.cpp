@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ToleranceFixture.h"
+#include "support/InkShapes.h"
 #include "ui/Unit8/PageControl.h"
 #include "ui/common/PictureControls.h"
 
@@ -365,6 +366,25 @@ TEST_F(ToleranceWindow, TabOrderIsPagesButtonsList) {
         widget = widget->nextInFocusChain();
     } while (widget != first);
     EXPECT_EQ(order, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// A subscript label of a formula alone on white, as the window paints it.
+QImage subscriptLetter(QLabel* label) {
+    return label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Parameter 5's γ and parameter 2's y stand in the same place of their formulas; the γ must
+// not read as the y. In the same sans face their shapes differ by a twentieth.
+TEST_F(ToleranceWindow, TheGammaOfParameter5IsNoY) {
+    open(8, 5);
+    const double difference =
+        shapeDifference(subscriptLetter(label(QStringLiteral("Subscript5"))),
+                        subscriptLetter(label(QStringLiteral("Subscript2"))));
+    EXPECT_GT(difference, 0.1);
 }
 
 }  // namespace

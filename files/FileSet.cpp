@@ -1,0 +1,59 @@
+#include "files/FileSet.h"
+
+#include <unistd.h>
+
+namespace files {
+
+WriteOutcome CheckOutputs(const std::vector<NamedOutput>& outputs) {
+    std::vector<FileTarget> targets;
+    for (const NamedOutput& output : outputs) {
+        FileTarget target;
+        const WriteOutcome checked = CheckTarget(output.path, &target);
+        if (!checked.written()) return checked;
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            if (targets[i].path() == target.path())
+                return {WriteOutcome::BadName, outputs[i].what + " и " + output.what +
+                                                   " указывают один и тот же файл «" + output.path +
+                                                   "»"};
+        }
+        targets.push_back(target);
+    }
+    return {};
+}
+
+bool FileSet::add(const std::string& path, std::string_view bytes) {
+    if (!outcome_.written()) return false;
+    PendingFile file(path, bytes);
+    if (!file.outcome().written()) {
+        outcome_ = file.outcome();
+        files_.clear();
+        return false;
+    }
+    files_.push_back(std::move(file));
+    return true;
+}
+
+WriteOutcome FileSet::commit() {
+    if (!outcome_.written()) return outcome_;
+    std::vector<const PendingFile*> placed;
+    for (PendingFile& file : files_) {
+        const WriteOutcome committed = file.commit();
+        if (committed.written()) {
+            placed.push_back(&file);
+            continue;
+        }
+        outcome_ = committed;
+        if (!placed.empty()) {
+            outcome_.message += "; уже записанные файлы удалены:";
+            for (const PendingFile* done : placed) {
+                ::unlink(done->target().path().c_str());
+                outcome_.message += " «" + done->path() + "»";
+            }
+        }
+        break;
+    }
+    files_.clear();
+    return outcome_;
+}
+
+}  // namespace files

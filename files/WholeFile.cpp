@@ -1,0 +1,163 @@
+#include "files/WholeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <utility>
+
+#include "files/SystemReason.h"
+#include "files/WriteFaults.h"
+
+namespace files {
+namespace {
+
+WriteFault& InstalledFault() {
+    static WriteFault fault;
+    return fault;
+}
+
+// Whether the step may make its call; when not, errno holds the fault.
+bool Allowed(WriteStep step, const std::string& target) {
+    const WriteFault& fault = InstalledFault();
+    const int error = fault ? fault(step, target) : 0;
+    if (error != 0) errno = error;
+    return error == 0;
+}
+
+constexpr std::size_t NameMax = 255;
+constexpr std::string_view Mark = ".hob-calculator-";
+constexpr std::size_t TailLength = 6;
+constexpr int NameAttempts = 100;
+
+std::string RandomTail() {
+    static constexpr std::string_view Letters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+    std::string tail;
+    for (std::size_t i = 0; i < TailLength; ++i) tail.push_back(Letters[pick(device)]);
+    return tail;
+}
+
+// ".name.hob-calculator-XXXXXX", the name shortened (at a character's start) to fit.
+std::string TemporaryName(const std::string& name) {
+    std::size_t keep = std::min(name.size(), NameMax - 1 - Mark.size() - TailLength);
+    while (keep > 0 && keep < name.size() &&
+           (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return "." + name.substr(0, keep) + std::string(Mark) + RandomTail();
+}
+
+// Opens a new temporary file in the target's folder; -1 with errno when none can be made.
+int CreateTemporary(const FileTarget& target, std::string& path) {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        if (!Allowed(WriteStep::Create, target.path())) return -1;
+        path = target.folder + "/" + TemporaryName(target.name);
+        // Made by the umask as any new file; a replacement keeps the old file's permissions.
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    path.clear();
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
+    while (!bytes.empty()) {
+        if (!Allowed(WriteStep::Write, target)) return false;
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return false;
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The rename on the disk too; a file system that cannot sync a folder has it there anyway.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+void SetWriteFaultForTests(WriteFault fault) {
+    InstalledFault() = std::move(fault);
+}
+
+PendingFile::PendingFile(std::string path, std::string_view bytes) : path_(std::move(path)) {
+    outcome_ = CheckTarget(path_, &target_);
+    if (!outcome_.written()) return;
+    const std::string target = target_.path();
+    const int fd = CreateTemporary(target_, temporary_);
+    if (fd < 0) {
+        outcome_ = NotWritten(path_, SystemReason(errno));
+        return;
+    }
+    bool whole = (!target_.exists || ::fchmod(fd, target_.mode) == 0) &&
+                 WriteAll(fd, bytes, target) && Allowed(WriteStep::Sync, target) &&
+                 ::fsync(fd) == 0;
+    int error = errno;
+    // A file system that writes back late (NFS) tells of a failed write only at the close.
+    if ((::close(fd) != 0 || !Allowed(WriteStep::Close, target)) && whole) {
+        whole = false;
+        error = errno;
+    }
+    if (whole) return;
+    discard();
+    outcome_ = NotWritten(path_, SystemReason(error));
+}
+
+PendingFile::~PendingFile() {
+    discard();
+}
+
+PendingFile::PendingFile(PendingFile&& other) noexcept
+    : path_(std::move(other.path_)),
+      target_(std::move(other.target_)),
+      temporary_(std::exchange(other.temporary_, {})),
+      outcome_(std::move(other.outcome_)) {}
+
+void PendingFile::discard() {
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+WriteOutcome PendingFile::commit() {
+    if (!outcome_.written()) return outcome_;
+    // Something else may have taken the target's place while the file was written.
+    FileTarget now;
+    WriteOutcome checked = CheckTarget(path_, &now);
+    if (checked.written() && now.path() != target_.path())
+        checked = NotWritten(path_, "файл заменен другим во время записи");
+    if (!checked.written()) {
+        discard();
+        return outcome_ = checked;
+    }
+    const std::string target = target_.path();
+    if (!Allowed(WriteStep::Rename, target) || ::rename(temporary_.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        discard();
+        return outcome_ = NotWritten(path_, SystemReason(error));
+    }
+    temporary_.clear();
+    SyncFolder(target_.folder);
+    return outcome_;
+}
+
+WriteOutcome WriteWholeFile(const std::string& path, std::string_view bytes) {
+    PendingFile file(path, bytes);
+    return file.commit();
+}
+
+}  // namespace files

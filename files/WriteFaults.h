@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace files {
+
+// A seam for the tests: the system calls of a whole-file write, each of which may be made
+// to fail as a full disk or a broken device would make it fail.
+enum class WriteStep { Create, Write, Sync, Close, Rename };
+
+// Gives the error number a step on the way to the target (its resolved path) fails with,
+// or 0 to make the call.
+using WriteFault = std::function<int(WriteStep step, const std::string& target)>;
+
+// Installs the fault for every later write; an empty function removes it.
+void SetWriteFaultForTests(WriteFault fault);
+
+}  // namespace files

@@ -1,0 +1,138 @@
+#include "Racks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Search.h"
+#include "design/ProfileGeometry.h"
+
+namespace generation {
+namespace {
+
+double Radians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
+
+// The rack's flank has to reach the wheel's tip circle before its root rounding starts.
+double FlankReach(const design::HobDesign& d, double angle) {
+    return d.Hf0 - d.Rf0 * (1 - std::sin(angle));
+}
+
+}  // namespace
+
+FlatRack::FlatRack(const design::HobDesign& d)
+    : angle_(d.AlphaN0), halfThickness_(d.Sn0 / 2), depth_(d.Ha0), tipRadius_(d.Ra0) {
+    centreV_ = d.Ha0 - d.Ra0;
+    centreU_ = halfThickness_ - centreV_ * std::tan(angle_) - d.Ra0 / std::cos(angle_);
+    top_ = -FlankReach(d, angle_);
+    bottom_ = centreV_ + d.Ra0 * std::sin(angle_);
+}
+
+double FlatRack::FlankPoint(double v) const {
+    return halfThickness_ - v * std::tan(angle_);
+}
+
+RackPoint FlatRack::TipSupport(double omega) const {
+    return {centreU_ + tipRadius_ * std::sin(omega), centreV_ + tipRadius_ * std::cos(omega),
+            omega >= TipEnd()};
+}
+
+double FlatRack::TipEnd() const {
+    return std::numbers::pi / 2 - angle_;
+}
+
+ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling)
+    : ThreadRack(d, side, sampling, AxialFlank{}) {}
+
+ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling, AxialFlank flank)
+    : sampling_(sampling), sign_(SignOf(side)) {
+    const double gamma = Radians(d.GammaM0);
+    const double axialAngle = d.AlphaX0;
+    const double axialThickness = d.Sn0 / std::cos(gamma);
+    meanRadius_ = d.Dm0 / 2;
+    const double mean = meanRadius_;
+    const AxialFlank straight = [=](double radius) {
+        return axialThickness / 2 - (radius - mean) * std::tan(axialAngle);
+    };
+    flank_ = flank ? flank : straight;
+
+    // The hob's axis lies at the lead angle to the wheel's transverse plane: a right-hand
+    // thread turns about (cos g, 0, -sin g) with its second radial (sin g, 0, cos g), so that
+    // the thread is parallel to the wheel's axis where it meets the reference circle. A
+    // left-hand hob is this set-up mirrored in the wheel's transverse plane, which casts the
+    // same shadow along the wheel's axis: both hands cut the same spur wheel.
+    axisX_ = std::cos(gamma);
+    radialX_ = -std::sin(gamma);
+    lead_ = d.Px0 / (2 * std::numbers::pi);
+
+    tipRadius_ = d.Ra0;
+    const double tip = meanRadius_ + d.Ha0;
+    tipCentreR_ = tip - d.Ra0;
+    tipCentreW_ = straight(tipCentreR_) - d.Ra0 / std::cos(axialAngle);
+    flankEndAngle_ = std::numbers::pi / 2 - axialAngle;
+    junctionR_ = tipCentreR_ + d.Ra0 * std::sin(axialAngle);
+    flankTop_ = -FlankReach(d, axialAngle);
+    flankBottom_ = junctionR_ - meanRadius_;
+    depth_ = d.Ha0;
+    reach_ = std::acos(std::min(1.0, (meanRadius_ + flankTop_) / tip));
+
+    const double tolerance = 1e-13;
+    tipEnd_ = Root([this](double omega) { return TipSupport(omega).atFlank ? 1.0 : -1.0; }, 0,
+                   std::numbers::pi / 2, tolerance);
+}
+
+ThreadRack::Projected ThreadRack::Project(double radius, double tau, double axial) const {
+    const double x = radius * std::sin(tau) * radialX_ + (sign_ * axial + lead_ * tau) * axisX_;
+    return {sign_ * x, radius * std::cos(tau) - meanRadius_};
+}
+
+double ThreadRack::FlankPoint(double v) const {
+    const double reach = std::acos(std::min(1.0, (meanRadius_ + v) / junctionR_));
+    const auto outward = [&](double tau) {
+        const double radius = (meanRadius_ + v) / std::cos(tau);
+        return Project(radius, tau, flank_(radius)).u;
+    };
+    if (reach == 0) return outward(0);
+    return LargestValue(outward, -reach, reach, sampling_.coarse, sampling_.tolerance).value;
+}
+
+RackPoint ThreadRack::TipSupportAt(double omega, double tau) const {
+    // Along the direction n = (sin omega, cos omega), a point of the rounding at angle theta
+    // about its centre reaches A R + B w plus terms that do not depend on theta.
+    const double a =
+        sign_ * std::sin(omega) * std::sin(tau) * radialX_ + std::cos(omega) * std::cos(tau);
+    const double b = std::sin(omega) * axisX_;
+    const double best = std::atan2(b, a);
+    const double theta = std::clamp(best, -flankEndAngle_, flankEndAngle_);
+    const double radius = tipCentreR_ + tipRadius_ * std::cos(theta);
+    const double axial = tipCentreW_ + tipRadius_ * std::sin(theta);
+    const Projected p = Project(radius, tau, axial);
+    return {p.u, p.v, best >= flankEndAngle_};
+}
+
+RackPoint ThreadRack::TipSupport(double omega) const {
+    const auto along = [&](double tau) {
+        const RackPoint p = TipSupportAt(omega, tau);
+        return p.u * std::sin(omega) + p.v * std::cos(omega);
+    };
+    const Extremum best =
+        LargestValue(along, -reach_, reach_, sampling_.coarse, sampling_.tolerance);
+    return TipSupportAt(omega, best.at);
+}
+
+RackCheck RackProblem(const design::HobDesign& d) {
+    for (design::ProfileSection section :
+         {design::ProfileSection::Normal, design::ProfileSection::Axial}) {
+        const design::ProfileOutline outline = design::BuildProfileOutline(d, section, 1);
+        if (!outline.built()) return {WheelProblem::NoOutline, outline.problem};
+    }
+    if (!(d.Zk > 0) || !(d.Dm0 > 2 * d.Hf0) || !(d.GammaM0 > 0 && d.GammaM0 < 45))
+        return {WheelProblem::HobOutOfRange, {}};
+    if (FlankReach(d, d.AlphaN0) < d.HeightFactor * d.Module ||
+        FlankReach(d, d.AlphaX0) < d.HeightFactor * d.Module)
+        return {WheelProblem::RootCutsTips, {}};
+    return {};
+}
+
+}  // namespace generation

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Wheel.h"
+#include "design/HobDesign.h"
+#include "design/ProfileGeometry.h"
+
+// The generating rack of each model in the wheel's transverse section, one side of its
+// tooth: u along the pitch line, outward from the tooth's middle, and v the depth below
+// the pitch line toward the wheel's centre. The flat model's rack is the hob's normal
+// section; the thread model's is the shadow of the hob's thread cast along the wheel's axis,
+// since the thread's screw motion moves every point of it along the pitch line, as a rack.
+namespace generation {
+
+// A point of the tip rounding and whether it is the end where the rounding meets the flank.
+struct RackPoint {
+    double u = 0.0;
+    double v = 0.0;
+    bool atFlank = false;
+};
+
+// How finely the thread model searches: the coarse steps of each scan and the length of
+// the bracket the golden sections stop at, as a fraction of the module.
+struct Sampling {
+    int coarse = 16;
+    double tolerance = 1e-10;
+};
+
+class Rack {
+  public:
+    virtual ~Rack() = default;
+    // The outermost point of the flank at depth v, between FlankTop() and FlankBottom().
+    virtual double FlankPoint(double v) const = 0;
+    virtual double FlankTop() const = 0;
+    virtual double FlankBottom() const = 0;
+    // The point of the tip rounding farthest along the direction at `omega` from the depth
+    // axis toward u: 0 gives the bottom of the tip, TipEnd() the rounding's end at the flank.
+    virtual RackPoint TipSupport(double omega) const = 0;
+    virtual double TipEnd() const = 0;
+    // The depth of the tip, which cuts the root circle.
+    virtual double Depth() const = 0;
+};
+
+// The hob's normal section: flank at AlphaN0 through Sn0 / 2 on the pitch line, tip at Ha0
+// rounded with Ra0, the root rounding of Rf0 at Hf0 above the pitch line.
+class FlatRack final : public Rack {
+  public:
+    explicit FlatRack(const design::HobDesign& design);
+    double FlankPoint(double v) const override;
+    double FlankTop() const override { return top_; }
+    double FlankBottom() const override { return bottom_; }
+    RackPoint TipSupport(double omega) const override;
+    double TipEnd() const override;
+    double Depth() const override { return depth_; }
+
+    double angle() const { return angle_; }
+    double halfThickness() const { return halfThickness_; }
+
+  private:
+    double angle_, halfThickness_, depth_, tipRadius_;
+    double centreU_, centreV_, top_, bottom_;
+};
+
+// Which side of the tooth space a flank bounds, seen from outside the wheel with the
+// wheel's centre below: the right flank has the tooth to its right.
+enum class Side { Right = 1, Left = -1 };
+
+inline double SignOf(Side side) {
+    return side == Side::Right ? 1.0 : -1.0;
+}
+
+// The axial half width of the thread's tooth at radius R from the hob's axis, for its right
+// flank; the left flank is its mirror image.
+using AxialFlank = std::function<double(double radius)>;
+
+// The hob's basic worm: a single-start thread of axial pitch Px0 with straight flanks at
+// AlphaX0 in the axial section, axial thickness Sn0 / cos GammaM0 on the diameter Dm0, tips at
+// Dm0 / 2 + Ha0 rounded with Ra0 in the axial section, set at the lead angle to the wheel at
+// the centre distance of the reference circle and Dm0 / 2 (either hand: see the set-up).
+class ThreadRack final : public Rack {
+  public:
+    ThreadRack(const design::HobDesign& design, Side side, Sampling sampling);
+    // The same worm with another flank in the axial section (an involute helicoid's, say).
+    ThreadRack(const design::HobDesign& design, Side side, Sampling sampling, AxialFlank flank);
+
+    double FlankPoint(double v) const override;
+    double FlankTop() const override { return flankTop_; }
+    double FlankBottom() const override { return flankBottom_; }
+    RackPoint TipSupport(double omega) const override;
+    double TipEnd() const override { return tipEnd_; }
+    double Depth() const override { return depth_; }
+
+  private:
+    struct Projected {
+        double u;
+        double v;
+    };
+    // A point of the thread at radius R, turned by tau about the hob's axis, at axial
+    // position w of the tooth's axial section, as it is seen along the wheel's axis.
+    Projected Project(double radius, double tau, double axial) const;
+    RackPoint TipSupportAt(double omega, double tau) const;
+
+    Sampling sampling_;
+    AxialFlank flank_;
+    double sign_;
+    double meanRadius_, lead_, reach_;
+    double axisX_, radialX_;  // the x components of the hob's axis and of its second radial
+    double tipRadius_, tipCentreR_, tipCentreW_, flankEndAngle_, junctionR_;
+    double flankTop_, flankBottom_, tipEnd_, depth_;
+};
+
+// Why the simulation gives no wheel; the words are made above the core.
+enum class WheelProblem {
+    None,
+    NoOutline,        // the hob's tooth outline cannot be drawn: its own problem says why
+    HobOutOfRange,    // the hob's sizes do not allow the simulation
+    RootCutsTips,     // the hob's root rounding cuts the wheel's tips
+    NotConverging,    // refining the thread's search changes the wheel's profile too much
+    PointedTeeth,     // the wheel's teeth come out pointed
+    FilletNotTraced,  // the wheel's root fillet cannot be traced
+    Cancelled,        // the caller cancelled the run
+};
+
+struct RackCheck {
+    WheelProblem problem = WheelProblem::None;
+    design::OutlineProblem outline;  // for NoOutline
+};
+
+// Why the record's hob cannot be simulated (the profile not calculated, a rounding that does
+// not fit, a root rounding that reaches the wheel's tip), or nothing.
+RackCheck RackProblem(const design::HobDesign& design);
+
+}  // namespace generation

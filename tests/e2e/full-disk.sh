@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The command line's files on a disk that fills up: a small tmpfs of its own (root only),
+# with an earlier file of each output on it, then filled but for a few kilobytes. Each
+# output fails with status 1 and the system's reason, the earlier files stay as they were
+# and no temporary file is left. One line per check, then "N passed, M failed".
+#   tests/e2e/full-disk.sh PROGRAM
+set -uo pipefail
+
+[[ $# -eq 1 ]] || { echo "usage: $0 PROGRAM" >&2; exit 2; }
+program=$(realpath "$1")
+disk=$(mktemp -d)
+trap 'umount "$disk" 2>/dev/null; rmdir "$disk"' EXIT
+mount -t tmpfs -o size=512k tmpfs "$disk" || { echo "FAILED: a tmpfs of 512 KiB mounted"; exit 1; }
+
+passed=0
+failed=0
+check() { # DESCRIPTION COMMAND...
+  if "${@:2}"; then echo "ok: $1"; passed=$((passed + 1)); else echo "FAILED: $1"; failed=$((failed + 1)); fi
+}
+
+"$program" --report "$disk/r.pdf" --dxf "$disk/p.dxf" --csv "$disk/p.csv"
+check "the earlier files are written while there is room" test $? -eq 0
+sums=$(cd "$disk" && sha256sum r.pdf p.dxf p.csv)
+# Full but for 8 KiB: the first write of a file goes through in part, the next one fails.
+dd if=/dev/zero of="$disk/filler" bs=4k status=none 2>/dev/null
+truncate -s -8K "$disk/filler"
+
+for output in "--report r.pdf" "--dxf p.dxf --teeth-shown 20" "--csv p.csv --teeth-shown 20"; do
+  read -r option name more <<<"$output"
+  # shellcheck disable=SC2086 # the teeth option splits on purpose
+  message=$("$program" "$option" "$disk/$name" $more 2>&1 >/dev/null)
+  status=$?
+  check "$option on a full disk ends with status 1" test "$status" -eq 1
+  check "$option names the file and the reason" \
+    test "$message" = "Не удается записать файл «$disk/$name»: на диске нет места"
+done
+"$program" --report "$disk/r.pdf" --dxf "$disk/p.dxf" --csv "$disk/p.csv" 2>/dev/null
+check "all three at once fail too" test $? -eq 1
+check "the earlier files are as they were" test "$(cd "$disk" && sha256sum r.pdf p.dxf p.csv)" = "$sums"
+check "no temporary file is left" \
+  test "$(find "$disk" -mindepth 1 -printf '%f\n' | sort | tr '\n' ' ')" = "filler p.csv p.dxf r.pdf "
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
