@@ -10,16 +10,19 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 
 #include "app/DesignCalculation.h"
 #include "app/DesignFile.h"
 #include "app/OutputPlan.h"
+#include "app/WheelJson.h"
 #include "files/StandardOutput.h"
 #include "numbertext/Characters.h"
 #include "numbertext/NumberReading.h"
 #include "numbertext/NumberWriting.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSections.h"
+#include "profile/WheelFile.h"
 #include "sheets/DesignReport.h"
 #include "wording/CoreWords.h"
 #include "wording/Language.h"
@@ -60,6 +63,8 @@ struct Request {
     std::optional<std::string> designFile;
     std::optional<std::string> dxf;
     std::optional<std::string> csv;
+    std::optional<std::string> wheelDxf;
+    std::optional<std::string> wheelCsv;
     std::optional<std::string> section;
     std::optional<std::string> teethShown;
     std::map<Option, std::string> given;
@@ -70,6 +75,8 @@ struct Request {
         if (name == "design") return &designFile;
         if (name == "dxf") return &dxf;
         if (name == "csv") return &csv;
+        if (name == "wheel-dxf") return &wheelDxf;
+        if (name == "wheel-csv") return &wheelCsv;
         if (name == "section") return &section;
         if (name == "teeth-shown") return &teethShown;
         return nullptr;
@@ -132,8 +139,13 @@ struct ProfileRequest {
 
 ProfileRequest profileRequestOf(const Request& request) {
     ProfileRequest wanted;
-    if ((request.section || request.teethShown) && !request.dxf && !request.csv) {
+    const bool hobFile = request.dxf || request.csv;
+    if (request.section && !hobFile) {
         refuse("--section и --teeth-shown задают профиль для --dxf или --csv" + SeeHelp);
+    }
+    if (request.teethShown && !hobFile && !request.wheelDxf && !request.wheelCsv) {
+        refuse("--teeth-shown задает число зубьев для --dxf, --csv, --wheel-dxf или --wheel-csv" +
+               SeeHelp);
     }
     if (request.section) {
         const std::optional<design::ProfileSection> section =
@@ -156,13 +168,23 @@ ProfileRequest profileRequestOf(const Request& request) {
     return wanted;
 }
 
-std::string profileText(const design::HobDesign& record, profile::ProfileFormat format,
-                        const ProfileRequest& wanted) {
-    profile::ProfileText text =
-        profile::ProfileFileText(record, format, wanted.section, wanted.teethShown,
-                                 wording::profileNote(record, wanted.section).toStdString());
+std::string bytesOrRefuse(profile::ProfileText text) {
     if (!text.outcome.saved()) refuse(wording::saveOutcomeWords(text.outcome).toStdString());
     return std::move(text.bytes);
+}
+
+std::string profileText(const design::HobDesign& record, profile::ProfileFormat format,
+                        const ProfileRequest& wanted) {
+    return bytesOrRefuse(
+        profile::ProfileFileText(record, format, wanted.section, wanted.teethShown,
+                                 wording::profileNote(record, wanted.section).toStdString()));
+}
+
+// The wheel the hob cuts by one model; a wheel that cannot be generated stops the run.
+generation::WheelResult generatedWheel(const design::HobDesign& record, generation::Model model) {
+    generation::WheelResult wheel = generation::GenerateWheel(record, model);
+    if (!wheel.made()) refuse(wording::wheelProblemWords(wheel).toStdString());
+    return wheel;
 }
 
 // An output refused (status 2: a name) or not written (status 1: the file).
@@ -212,6 +234,10 @@ std::string helpText() {
            "                                          параметра) или осевое, N зубьев, " +
            teethShown +
            "\n"
+           "  hob-calculator --wheel-dxf ФАЙЛ.dxf | --wheel-csv ФАЙЛ.csv [--teeth-shown N]\n"
+           "                 [параметры]\n"
+           "                                          впадины колеса, нарезаемого фрезой:\n"
+           "                                          чертеж DXF или точки CSV, N впадин\n"
            "\n"
            "Исходные данные, тексты как в окне исходных данных:\n" +
            helpLine("--degree ТЕКСТ", "степень точности: " + listed(design::DegreeTexts) +
@@ -255,12 +281,16 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         flushOrStop(out);
         return ExitDone;
     }
-    if (!request.json && !request.report && !request.dxf && !request.csv) {
-        refuse("нужен --json, --report, --dxf или --csv" + SeeHelp);
+    if (!request.json && !request.report && !request.dxf && !request.csv && !request.wheelDxf &&
+        !request.wheelCsv) {
+        refuse("нужен --json, --report, --dxf, --csv, --wheel-dxf или --wheel-csv" + SeeHelp);
     }
     const ProfileRequest profileRequest = profileRequestOf(request);
-    OutputPlan outputs(
-        {{"--report", request.report}, {"--dxf", request.dxf}, {"--csv", request.csv}});
+    OutputPlan outputs({{"--report", request.report},
+                        {"--dxf", request.dxf},
+                        {"--csv", request.csv},
+                        {"--wheel-dxf", request.wheelDxf},
+                        {"--wheel-csv", request.wheelCsv}});
     stopUnless(outputs.check());
 
     DesignOptions options;
@@ -278,8 +308,17 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         if (!warning.empty()) err << "предупреждение: " << warning << '\n';
     }
 
+    // The wheel is generated only when an output asks for it: the thread model takes time.
+    std::optional<generation::WheelResult> thread;
+    if (request.json || request.wheelDxf || request.wheelCsv)
+        thread = generatedWheel(d.record, generation::Model::Thread);
     // Built before the report: the record as the calculation left it.
-    const std::string json = request.json ? designFileJson(d).dump(2) : "";
+    std::string json;
+    if (request.json) {
+        Json file = designFileJson(d);
+        file[WheelKey] = wheelJson(generatedWheel(d.record, generation::Model::Flat), *thread);
+        json = file.dump(2);
+    }
     if (request.report) {
         print::PrintCursor cursor;
         const QByteArray pdf = designReportPdf(cursor, d.record, d.roughness, d.tolerances);
@@ -291,6 +330,15 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     if (request.csv)
         stopUnless(outputs.write(
             "--csv", profileText(d.record, profile::ProfileFormat::Csv, profileRequest)));
+    for (const auto& [option, path, format] :
+         {std::tuple{"--wheel-dxf", &request.wheelDxf, profile::ProfileFormat::Dxf},
+          std::tuple{"--wheel-csv", &request.wheelCsv, profile::ProfileFormat::Csv}}) {
+        if (*path)
+            stopUnless(
+                outputs.write(option, bytesOrRefuse(profile::WheelFileText(
+                                          d.record, *thread, format, profileRequest.teethShown,
+                                          wording::wheelNote(d.record).toStdString()))));
+    }
     // Printed before the files take their places: an output that fails leaves them as they were.
     if (request.json) {
         out << json << '\n';

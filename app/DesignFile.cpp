@@ -94,7 +94,8 @@ DesignFileContent readDesignFile(const std::string& path) {
 
 std::optional<std::string> firstDifference(const Json& stored, const Json& computed) {
     for (const auto& [name, value] : stored.items()) {
-        if (name == FormatKey || name == VersionKey || name == InputKey) continue;
+        if (name == FormatKey || name == VersionKey || name == InputKey || name == WheelKey)
+            continue;
         if (!computed.contains(name)) return name;
         const Json& own = computed[name];
         if (value.is_object() && own.is_object()) {

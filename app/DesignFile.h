@@ -15,6 +15,9 @@
 inline const std::string DesignFormatName = "io.github.hobtools.HobCalculator.design";
 // Version 1 added the format name and version; version 0 is the earlier --json output.
 inline constexpr int DesignFormatVersion = 1;
+// The wheel the hob cuts, in --json only: it follows from the record's results, which are
+// compared, and takes too long to be generated for every file opened.
+inline constexpr const char* WheelKey = "Wheel";
 // Real design files are a few kilobytes; a larger or deeper file is not one of ours, and
 // its size is refused before a byte of it is read.
 inline constexpr std::size_t MaxDesignFileBytes = std::size_t{16} << 20;

@@ -6,14 +6,9 @@
 
 #include "Codes.h"
 #include "InputRules.h"
+#include "Listed.h"
 
 namespace design {
-
-// A text of a list as the files and the calculations know it, in every language. A window
-// shows it in the language's words: the catalogue's update reads it as a text of `list`.
-constexpr const char* listed(const char* /*list*/, const char* text) {
-    return text;
-}
 
 // The lists the input window offers, in their order.
 inline constexpr std::array<const char*, 5> DegreeTexts{"7", "8", "9", "10", "11"};

@@ -12,6 +12,7 @@
 #include "numbertext/NumberReading.h"
 #include "Outcome.h"
 #include "ProfileGeometry.h"
+#include "RecordFields.h"
 #include "RoughnessAndCutting.h"
 #include "Tolerances.h"
 #include "ToothProfile.h"

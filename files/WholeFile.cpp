@@ -51,8 +51,9 @@ std::string TemporaryName(const std::string& name) {
     return "." + name.substr(0, keep) + std::string(Mark) + RandomTail();
 }
 
-// Opens a new temporary file in the target's folder; -1 with errno when none can be made.
-int CreateTemporary(const FileTarget& target, std::string& path) {
+// Opens a new temporary file in the target's folder under a marked name; -1 with errno when
+// none can be made.
+int CreateNamed(const FileTarget& target, std::string& path) {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         if (!Allowed(WriteStep::Create, target.path())) return -1;
         path = target.folder + "/" + TemporaryName(target.name);
@@ -64,6 +65,35 @@ int CreateTemporary(const FileTarget& target, std::string& path) {
     }
     path.clear();
     return -1;
+}
+
+// The link that names an unnamed file.
+std::string DescriptorLink(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// Opens a file in the target's folder that has no name until it is whole, so that a write
+// cut short (the program killed) leaves nothing behind; -1 with errno where the file system
+// has no such files, or no /proc to name them by later.
+int CreateUnnamed(const FileTarget& target) {
+    if (!Allowed(WriteStep::Create, target.path()) || !Allowed(WriteStep::Unnamed, target.path()))
+        return -1;
+    if (::access("/proc/self/fd", X_OK) != 0) return -1;
+    return ::open(target.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// Gives the unnamed file a marked name beside its target; false with errno when it cannot.
+bool NameUnnamed(int fd, const FileTarget& target, std::string& path) {
+    const std::string link = DescriptorLink(fd);
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        if (!Allowed(WriteStep::Name, target.path())) break;
+        path = target.folder + "/" + TemporaryName(target.name);
+        if (::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST) break;
+    }
+    path.clear();
+    return false;
 }
 
 bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
@@ -79,6 +109,13 @@ bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// Closes the temporary file; false with errno when the close failed. A file system that
+// writes back late (NFS) tells of a failed write only there.
+bool CloseChecked(int fd, const std::string& target) {
+    const bool closed = ::close(fd) == 0;
+    return Allowed(WriteStep::Close, target) && closed;
 }
 
 // The rename on the disk too; a file system that cannot sync a folder has it there anyway.
@@ -99,21 +136,21 @@ PendingFile::PendingFile(std::string path, std::string_view bytes) : path_(std::
     outcome_ = CheckTarget(path_, &target_);
     if (!outcome_.written()) return;
     const std::string target = target_.path();
-    const int fd = CreateTemporary(target_, temporary_);
+    int fd = unnamed_ = CreateUnnamed(target_);
+    if (fd < 0) fd = CreateNamed(target_, temporary_);
     if (fd < 0) {
         outcome_ = NotWritten(path_, SystemReason(errno));
         return;
     }
-    bool whole = (!target_.exists || ::fchmod(fd, target_.mode) == 0) &&
-                 WriteAll(fd, bytes, target) && Allowed(WriteStep::Sync, target) &&
-                 ::fsync(fd) == 0;
+    const bool whole = (!target_.exists || ::fchmod(fd, target_.mode) == 0) &&
+                       WriteAll(fd, bytes, target) && Allowed(WriteStep::Sync, target) &&
+                       ::fsync(fd) == 0;
+    // An unnamed file stays open until it gets its name.
+    if (whole && unnamed_ >= 0) return;
     int error = errno;
-    // A file system that writes back late (NFS) tells of a failed write only at the close.
-    if ((::close(fd) != 0 || !Allowed(WriteStep::Close, target)) && whole) {
-        whole = false;
-        error = errno;
-    }
-    if (whole) return;
+    unnamed_ = -1;
+    if (CloseChecked(fd, target) && whole) return;
+    if (whole) error = errno;
     discard();
     outcome_ = NotWritten(path_, SystemReason(error));
 }
@@ -125,10 +162,13 @@ PendingFile::~PendingFile() {
 PendingFile::PendingFile(PendingFile&& other) noexcept
     : path_(std::move(other.path_)),
       target_(std::move(other.target_)),
+      unnamed_(std::exchange(other.unnamed_, -1)),
       temporary_(std::exchange(other.temporary_, {})),
       outcome_(std::move(other.outcome_)) {}
 
 void PendingFile::discard() {
+    if (unnamed_ >= 0) ::close(unnamed_);
+    unnamed_ = -1;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
 }
@@ -145,6 +185,17 @@ WriteOutcome PendingFile::commit() {
         return outcome_ = checked;
     }
     const std::string target = target_.path();
+    if (unnamed_ >= 0) {
+        const int fd = std::exchange(unnamed_, -1);
+        const bool named = NameUnnamed(fd, target_, temporary_);
+        int error = errno;
+        const bool closed = CloseChecked(fd, target);
+        if (named && !closed) error = errno;
+        if (!named || !closed) {
+            discard();
+            return outcome_ = NotWritten(path_, SystemReason(error));
+        }
+    }
     if (!Allowed(WriteStep::Rename, target) || ::rename(temporary_.c_str(), target.c_str()) != 0) {
         const int error = errno;
         discard();

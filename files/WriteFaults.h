@@ -7,7 +7,9 @@ namespace files {
 
 // A seam for the tests: the system calls of a whole-file write, each of which may be made
 // to fail as a full disk or a broken device would make it fail.
-enum class WriteStep { Create, Write, Sync, Close, Rename };
+// Create is the opening of the temporary file, either kind; Unnamed fails only the unnamed
+// kind (a file system without it); Name is the naming of an unnamed file.
+enum class WriteStep { Create, Unnamed, Write, Sync, Close, Name, Rename };
 
 // Gives the error number a step on the way to the target (its resolved path) fails with,
 // or 0 to make the call.

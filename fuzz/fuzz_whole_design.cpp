@@ -14,12 +14,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "FuzzSupport.h"
 #include "design/HobClass.h"
 #include "design/InputRules.h"
 #include "design/MainDimensions.h"
+#include "design/RecordFields.h"
 #include "design/RoughnessAndCutting.h"
 #include "design/Tolerances.h"
 #include "design/ToothProfile.h"
@@ -89,12 +91,12 @@ void CheckAngle(double degrees, double minutes, std::string_view input) {
                 "an angle is written as numbers", input);
 }
 
-// Every real of the record as the windows and the sheets write it.
+// Every real of the record, written as the windows and the sheets write their numbers.
 void CheckShownTexts(const design::HobDesign& d, std::string_view input) {
-    for (const double value :
-         {d.Module, d.HeightFactor, d.K, d.Da0, d.Ha0, d.Hf0, d.H0, d.Hk, d.AlphaR0, d.AlphaL0,
-          d.Dm0, d.GammaM0, d.Pz0, d.Sn0, d.Pn0, d.Ra0, d.Rf0, d.Px0}) {
-        CheckReal(value, input);
+    for (const design::RecordField& field : design::RecordFields) {
+        if (const auto* real = std::get_if<double design::HobDesign::*>(&field.member)) {
+            CheckReal(d.**real, input);
+        }
     }
     CheckAngle(d.GammaM0Deg, d.GammaM0Min, input);
     CheckAngle(d.AlphaR0Deg, d.AlphaR0Min, input);

@@ -162,6 +162,18 @@
         <source>Расчет колеса прерван</source>
         <translation>Gear calculation cancelled</translation>
     </message>
+    <message>
+        <source>Неизвестный формат профиля</source>
+        <translation>Unknown profile format</translation>
+    </message>
+    <message>
+        <source>Число впадин колеса должно быть от %1 до %2, а не %3</source>
+        <translation>The wheel must show %1 to %2 tooth spaces, not %3</translation>
+    </message>
+    <message>
+        <source>Колесо m %1 мм, z %2, торцовое сечение</source>
+        <translation>Gear m %1 mm, z %2, transverse section</translation>
+    </message>
 </context>
 <context>
     <name>DesignValues</name>
@@ -353,18 +365,15 @@
     </message>
 </context>
 <context>
-    <name>ProfileSaveActions</name>
+    <name>ProfileFormats</name>
+    <message>
+        <source>ФАЙЛ.dxf</source>
+        <translation>FILE.dxf</translation>
+    </message>
     <message>
         <source>Сохранить профиль в DXF...</source>
         <translation>Save profile as DXF...</translation>
     </message>
-    <message>
-        <source>Сохранить профиль в CSV...</source>
-        <translation>Save profile as CSV...</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileSaveDialog</name>
     <message>
         <source>Сохранить профиль в DXF</source>
         <translation>Save profile as DXF</translation>
@@ -374,6 +383,18 @@
         <translation>DXF drawing (*.dxf)</translation>
     </message>
     <message>
+        <source>чертеж DXF</source>
+        <translation>DXF drawing</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.csv</source>
+        <translation>FILE.csv</translation>
+    </message>
+    <message>
+        <source>Сохранить профиль в CSV...</source>
+        <translation>Save profile as CSV...</translation>
+    </message>
+    <message>
         <source>Сохранить профиль в CSV</source>
         <translation>Save profile as CSV</translation>
     </message>
@@ -381,6 +402,13 @@
         <source>Таблица точек CSV (*.csv)</source>
         <translation>CSV point table (*.csv)</translation>
     </message>
+    <message>
+        <source>точки CSV</source>
+        <translation>CSV points</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSaveDialog</name>
     <message>
         <source>Далее &gt;&gt;</source>
         <translation>Next &gt;&gt;</translation>

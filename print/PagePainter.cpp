@@ -2,7 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
-#include <optional>
+#include <algorithm>
+#include <vector>
 
 #include "drawings/Rendering.h"
 #include "print/Canvas.h"
@@ -26,31 +27,102 @@ QFont pageFont(const PageFont& font, const QPaintDevice& device) {
 // The sheets place a Greek letter by the cell of the Symbol face, which is taller than
 // its stand-in's, over the blanks of a row label; it is set on the baseline of the row
 // whose cell holds the middle of its own.
-std::optional<double> rowBaseline(const Page& page, const PageText& greek,
-                                  const QPaintDevice& device) {
+const PageText* rowOf(const Page& page, const PageText& greek, const QPaintDevice& device) {
     const QFontMetricsF metrics(pageFont(greek.font, device), &device);
     const double middle = greek.at.y() + metrics.height() / 2;
     for (const PageItem& item : page) {
         const auto* row = std::get_if<PageText>(&item);
         if (row == nullptr || row->font.face == GreekFace) continue;
         const QFontMetricsF rowMetrics(pageFont(row->font, device), &device);
-        if (middle >= row->at.y() && middle < row->at.y() + rowMetrics.height()) {
-            return row->at.y() + rowMetrics.ascent();
-        }
+        if (middle >= row->at.y() && middle < row->at.y() + rowMetrics.height()) return row;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-void paintText(QPainter& painter, const PageText& text, const Page& page) {
-    const QPaintDevice& device = *painter.device();
-    painter.setFont(pageFont(text.font, device));
-    const QFontMetricsF metrics(painter.font(), &device);
+// A text of the page as painted: where its cell lies and where its baseline runs.
+struct Placed {
+    const PageText* text;
+    QFont font;
+    QRectF cell;
+    double baseline;
+};
+
+Placed place(const PageText& text, const Page& page, const QPaintDevice& device) {
+    const QFont font = pageFont(text.font, device);
+    const QFontMetricsF metrics(font, &device);
     double baseline = text.at.y() + metrics.ascent();
-    if (text.font.face == GreekFace) baseline = rowBaseline(page, text, device).value_or(baseline);
-    const QRectF cell(QPointF(text.at.x(), baseline - metrics.ascent()),
-                      QSizeF(metrics.horizontalAdvance(text.text), metrics.height()));
-    painter.fillRect(cell, Qt::white);
-    painter.drawText(QPointF(cell.left(), baseline), text.text);
+    if (text.font.face == GreekFace) {
+        if (const PageText* row = rowOf(page, text, device)) {
+            baseline = row->at.y() + QFontMetricsF(pageFont(row->font, device), &device).ascent();
+        }
+    }
+    return {&text, font,
+            QRectF(QPointF(text.at.x(), baseline - metrics.ascent()),
+                   QSizeF(metrics.horizontalAdvance(text.text), metrics.height())),
+            baseline};
+}
+
+// The texts of one line of the page, each Greek letter with the text of its row that it
+// stands in or follows. A copied line reads in the order of its texts in the page, so the
+// letter is painted in its place among them: "головки ρ ao, мм", not "головки ao, мм" and a
+// "ρ" at the end of the page.
+struct GreekInRow {
+    const PageText* row;
+    Placed greek;
+};
+
+std::vector<GreekInRow> greekLettersInRows(const Page& page, const QPaintDevice& device) {
+    std::vector<GreekInRow> found;
+    for (const PageItem& item : page) {
+        const auto* greek = std::get_if<PageText>(&item);
+        if (greek == nullptr || greek->font.face != GreekFace) continue;
+        const PageText* line = rowOf(page, *greek, device);
+        if (line == nullptr) continue;
+        // Of the texts on that line, the last that begins at or before the letter.
+        const PageText* row = nullptr;
+        for (const PageItem& other : page) {
+            const auto* text = std::get_if<PageText>(&other);
+            if (text == nullptr || text->font.face == GreekFace || text->at.y() != line->at.y())
+                continue;
+            if (text->at.x() <= greek->at.x() && (row == nullptr || text->at.x() > row->at.x()))
+                row = text;
+        }
+        if (row != nullptr) found.push_back({row, place(*greek, page, device)});
+    }
+    return found;
+}
+
+void drawPiece(QPainter& painter, const Placed& text, double x, const QString& piece) {
+    if (piece.isEmpty()) return;
+    painter.setFont(text.font);
+    painter.drawText(QPointF(x, text.baseline), piece);
+}
+
+// A row with the Greek letters that stand in its blanks or follow it: every cell white
+// first, then the row's letters up to each Greek letter, the letter, and the rest.
+void paintRow(QPainter& painter, const Placed& row, std::vector<Placed> greeks) {
+    std::sort(greeks.begin(), greeks.end(),
+              [](const Placed& a, const Placed& b) { return a.cell.left() < b.cell.left(); });
+    painter.fillRect(row.cell, Qt::white);
+    for (const Placed& greek : greeks) painter.fillRect(greek.cell, Qt::white);
+    const QString& text = row.text->text;
+    const QFontMetricsF metrics(row.font, painter.device());
+    const auto startOf = [&](qsizetype i) {
+        return row.cell.left() + metrics.horizontalAdvance(text.left(i));
+    };
+    qsizetype from = 0;
+    for (const Placed& greek : greeks) {
+        // The row's letters that end before the Greek letter's cell; the blanks under it
+        // are left out, so the line reads with one blank on either side of the letter.
+        qsizetype upTo = from;
+        while (upTo < text.size() && startOf(upTo + 1) <= greek.cell.left() + 0.5) ++upTo;
+        drawPiece(painter, row, startOf(from), text.mid(from, upTo - from));
+        drawPiece(painter, greek, greek.cell.left(), greek.text->text);
+        from = upTo;
+        while (from < text.size() && text[from].isSpace() && startOf(from) < greek.cell.right())
+            ++from;
+    }
+    drawPiece(painter, row, startOf(from), text.mid(from));
 }
 
 }  // namespace
@@ -60,9 +132,16 @@ void paintPage(QPainter& painter, const Page& page) {
     painter.save();
     painter.scale(device.logicalDpiX() / PrinterPixelsPerInch,
                   device.logicalDpiY() / PrinterPixelsPerInch);
+    const std::vector<GreekInRow> greekLetters = greekLettersInRows(page, device);
     for (const PageItem& item : page) {
         if (const auto* text = std::get_if<PageText>(&item)) {
-            paintText(painter, *text, page);
+            std::vector<Placed> greeks;
+            bool inRow = false;
+            for (const GreekInRow& greek : greekLetters) {
+                if (greek.row == text) greeks.push_back(greek.greek);
+                inRow = inRow || greek.greek.text == text;
+            }
+            if (!inRow) paintRow(painter, place(*text, page, device), std::move(greeks));
         } else {
             // Opaque as a picture is: the rectangle is white paper under the lines.
             const auto& drawing = std::get<PageDrawing>(item);

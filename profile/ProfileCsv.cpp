@@ -63,7 +63,10 @@ std::vector<design::ProfilePoint> OutlinePoints(const design::ProfileOutline& ou
 }
 
 std::string ProfileCsv(const design::ProfileOutline& outline, design::ProfileSection section) {
-    const std::string_view name = NamesOf(section).csv;
+    return PointTableCsv(outline, NamesOf(section).csv);
+}
+
+std::string PointTableCsv(const design::ProfileOutline& outline, std::string_view name) {
     std::string text;
     text.append("x (").append(name).append(", mm);y (").append(name).append(", mm)\n");
     for (const design::ProfilePoint& p : OutlinePoints(outline, ChordTolerance - PrintedShift)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/ProfileGeometry.h"
@@ -19,5 +20,8 @@ std::vector<design::ProfilePoint> OutlinePoints(const design::ProfileOutline& ou
 // The outline as a point table for other programs: a header line naming the columns and
 // the section, then one "x;y" a line in mm with a decimal point, whatever the locale.
 std::string ProfileCsv(const design::ProfileOutline& outline, design::ProfileSection section);
+
+// Any outline as that point table, its columns named after `name`.
+std::string PointTableCsv(const design::ProfileOutline& outline, std::string_view name);
 
 }  // namespace profile

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "DxfDrawing.h"
@@ -169,10 +170,11 @@ void WriteOutline(DL_Dxf& dxf, DL_WriterA& dw, const design::ProfileOutline& out
     }
 }
 
-}  // namespace
-
-void DrawProfileDxf(DL_Dxf& dxf, DL_WriterA& dw, const design::ProfileOutline& outline,
-                    const std::string& note) {
+// The drawing of an outline with its note, `pitch` drawing the pitch line or circle on its
+// layer with the overhang given.
+void DrawOutlineDxf(DL_Dxf& dxf, DL_WriterA& dw, const design::ProfileOutline& outline,
+                    const std::string& note,
+                    const std::function<void(const DL_Attributes& layer, double overhang)>& pitch) {
     const Extent height = HeightOf(outline);
     const double toothRow = height.top - height.bottom;
     const double overhang = toothRow / 8;
@@ -190,8 +192,7 @@ void DrawProfileDxf(DL_Dxf& dxf, DL_WriterA& dw, const design::ProfileOutline& o
 
     dw.sectionEntities();
     WriteOutline(dxf, dw, outline);
-    dxf.writeLine(dw, DL_LineData(outline.left - overhang, 0, 0, outline.right + overhang, 0, 0),
-                  DL_Attributes(PitchLayer, 256, -1, "BYLAYER", 1.0));
+    pitch(DL_Attributes(PitchLayer, 256, -1, "BYLAYER", 1.0), overhang);
     // The note is lettered as on a drawing sheet, whatever the size of the teeth; its baseline
     // lies two letter heights under the outline's lowest point, so a line's height of paper
     // stands between the two.
@@ -203,6 +204,35 @@ void DrawProfileDxf(DL_Dxf& dxf, DL_WriterA& dw, const design::ProfileOutline& o
     dxf.writeObjects(dw);
     dxf.writeObjectsEnd(dw);
     dw.dxfEOF();
+}
+
+}  // namespace
+
+void DrawProfileDxf(DL_Dxf& dxf, DL_WriterA& dw, const design::ProfileOutline& outline,
+                    const std::string& note) {
+    DrawOutlineDxf(dxf, dw, outline, note, [&](const DL_Attributes& layer, double overhang) {
+        dxf.writeLine(
+            dw, DL_LineData(outline.left - overhang, 0, 0, outline.right + overhang, 0, 0), layer);
+    });
+}
+
+std::string WheelDxf(const design::ProfileOutline& outline, double reference,
+                     const std::string& note) {
+    DL_Dxf dxf;
+    MemoryWriter dw;
+    // The reference circle over the spaces and a little beyond, counter-clockwise from the
+    // right end.
+    const auto angle = [&](double x, double overhang) {
+        return 90 - (std::asin(std::clamp(x / reference, -1.0, 1.0)) + overhang / reference) * 180 /
+                        std::numbers::pi;
+    };
+    DrawOutlineDxf(dxf, dw, outline, note, [&](const DL_Attributes& layer, double overhang) {
+        dxf.writeArc(dw,
+                     DL_ArcData(0, 0, 0, reference, angle(outline.right, overhang),
+                                angle(outline.left, -overhang)),
+                     layer);
+    });
+    return dw.take();
 }
 
 std::string ProfileDxf(const design::ProfileOutline& outline, const std::string& note) {

@@ -21,4 +21,10 @@ inline constexpr double NoteHeight = 2.5;
 // beyond, and `note` (UTF-8) NoteHeight high under the outline, clear of it.
 std::string ProfileDxf(const design::ProfileOutline& outline, const std::string& note);
 
+// A wheel's outline about its centre at the origin as the text of a DXF drawing, as
+// ProfileDxf draws a hob's, with the reference circle of radius `reference` in place of the
+// pitch line.
+std::string WheelDxf(const design::ProfileOutline& outline, double reference,
+                     const std::string& note);
+
 }  // namespace profile

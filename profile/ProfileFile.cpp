@@ -38,8 +38,13 @@ ProfileText ProfileFileText(const design::HobDesign& design, ProfileFormat forma
         text.outcome.outline = outline.problem;
         return text;
     }
-    if (format == ProfileFormat::Dxf) return {{}, ProfileDxf(outline, note)};
-    return {{}, ProfileCsv(outline, section)};
+    switch (format) {
+        case ProfileFormat::Dxf:
+            return {{}, ProfileDxf(outline, note)};
+        case ProfileFormat::Csv:
+            return {{}, ProfileCsv(outline, section)};
+    }
+    return {Refused(SaveOutcome::BadInput, SaveOutcome::UnknownFormat, teethShown), {}};
 }
 
 SaveOutcome SaveProfile(const design::HobDesign& design, ProfileFormat format,

@@ -4,10 +4,10 @@
 
 #include "design/HobDesign.h"
 #include "design/ProfileGeometry.h"
+#include "generation/Racks.h"
+#include "profile/ProfileFormats.h"
 
 namespace profile {
-
-enum class ProfileFormat { Dxf, Csv };
 
 // What a save came to, with the status a command ends with and what the words of a
 // failure name.
@@ -18,11 +18,15 @@ struct SaveOutcome {
         TeethShownOutOfRange,  // teethShown outside MinTeethShown..MaxTeethShown
         NoOutline,             // the record's profile cannot be drawn: outline says why
         FileRefused,           // the file writer refused the name or failed: fileMessage
+        UnknownFormat,         // a format the writer has no case for
+        SpacesOutOfRange,      // the wheel's spaces (teethShown) outside MinTeethShown..MaxTeethShown
+        NoWheel,               // the wheel cannot be generated: wheelProblem (and outline) say why
     };
     Status status = Saved;
     Problem problem = None;
     int teethShown = 0;
     design::OutlineProblem outline;
+    generation::WheelProblem wheelProblem = generation::WheelProblem::None;
     std::string fileMessage;  // the file writer's own message, with the path and the reason
 
     bool saved() const { return status == Saved; }

@@ -118,17 +118,32 @@ QString saveOutcomeWords(const profile::SaveOutcome& outcome) {
             return outlineProblemWords(outcome.outline);
         case SaveOutcome::FileRefused:
             return QString::fromStdString(outcome.fileMessage);
+        case SaveOutcome::UnknownFormat:
+            return QCoreApplication::translate("CoreWords", "Неизвестный формат профиля");
+        case SaveOutcome::SpacesOutOfRange:
+            return QCoreApplication::translate("CoreWords",
+                                               "Число впадин колеса должно быть от %1 до %2, а не %3")
+                .arg(profile::MinTeethShown)
+                .arg(profile::MaxTeethShown)
+                .arg(outcome.teethShown);
+        case SaveOutcome::NoWheel:
+            return wheelProblemWords(outcome.wheelProblem, outcome.outline);
     }
     return {};
 }
 
 QString wheelProblemWords(const generation::WheelResult& wheel) {
+    return wheelProblemWords(wheel.problem, wheel.outline);
+}
+
+QString wheelProblemWords(generation::WheelProblem problem,
+                          const design::OutlineProblem& outline) {
     using generation::WheelProblem;
-    switch (wheel.problem) {
+    switch (problem) {
         case WheelProblem::None:
             return {};
         case WheelProblem::NoOutline:
-            return outlineProblemWords(wheel.outline);
+            return outlineProblemWords(outline);
         case WheelProblem::HobOutOfRange:
             return QCoreApplication::translate(
                 "CoreWords", "Размеры фрезы не позволяют смоделировать нарезание колеса");
@@ -149,6 +164,12 @@ QString wheelProblemWords(const generation::WheelResult& wheel) {
             return QCoreApplication::translate("CoreWords", "Расчет колеса прерван");
     }
     return {};
+}
+
+QString wheelNote(const design::HobDesign& d) {
+    return QCoreApplication::translate("CoreWords", "Колесо m %1 мм, z %2, торцовое сечение")
+        .arg(shownNumber(numtext::GeneralFormat(d.Module)))
+        .arg(d.Zk);
 }
 
 QString sectionWords(design::ProfileSection section) {

@@ -27,6 +27,10 @@ QString saveOutcomeWords(const profile::SaveOutcome& outcome);
 
 // Why the generating simulation gave no wheel; empty when it gave one.
 QString wheelProblemWords(const generation::WheelResult& wheel);
+QString wheelProblemWords(generation::WheelProblem problem, const design::OutlineProblem& outline);
+
+// The line of text the wheel's drawing carries: module, teeth and the section.
+QString wheelNote(const design::HobDesign& design);
 
 // The line of text the profile drawing carries: module, class, hand and section.
 QString profileNote(const design::HobDesign& design, design::ProfileSection section);

@@ -26,6 +26,7 @@ class CommandLineOutputs : public ::testing::Test {
         }
         ::chmod(QFile::encodeName(at("read-only.dxf")).constData(), 0444);
         ::mkfifo(QFile::encodeName(at("fifo")).constData(), 0644);
+        QFile::link(QStringLiteral("/proc/self/fd/1"), at("to-output"));
     }
 
     QString at(const QString& name) const { return dir.filePath(name); }
@@ -87,6 +88,14 @@ TEST_F(CommandLineOutputs, ARefusedOrFailedOutputWritesNothing) {
          {"--report", at("old.pdf"), "--csv", at("fifo")},
          1,
          "Не удается записать файл «" + at("fifo") + "»: это канал (FIFO), а не обычный файл"},
+        {"a link to the program's standard output (a pipe)",
+         {"--report", at("old.pdf"), "--dxf", at("to-output")},
+         1,
+         "Не удается записать файл «" + at("to-output") + "»: это канал (FIFO), а не обычный файл"},
+        {"/dev/stdout",
+         {"--csv", "/dev/stdout"},
+         1,
+         "Не удается записать файл «/dev/stdout»: это канал (FIFO), а не обычный файл"},
         {"a read-only file among them",
          {"--report", at("old.pdf"), "--dxf", at("read-only.dxf")},
          1,
@@ -143,9 +152,9 @@ TEST_F(CommandLineOutputs, WritesEveryOutputInPlaceOfTheOldFiles) {
     EXPECT_TRUE(run.out.startsWith("{"));
     const QString after = state();
     EXPECT_TRUE(after.startsWith("fifo=? old.csv=x (")) << after.toStdString();
+    EXPECT_TRUE(after.endsWith("read-only.dxf=old to-output=? ")) << after.right(100).toStdString();
     EXPECT_TRUE(after.contains("old.dxf=999\ndxflib")) << after.left(300).toStdString();
     EXPECT_TRUE(after.contains("old.pdf=%PDF-")) << after.left(300).toStdString();
-    EXPECT_TRUE(after.endsWith("read-only.dxf=old ")) << after.right(100).toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The command line, run as the program itself with no display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -9,8 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/CommandLine.h"
 #include "ProgramRun.h"
+#include "app/CommandLine.h"
+#include "design/RecordFields.h"
 #include "print/PdfFile.h"
 #include "profile/ProfileFile.h"
 #include "sheets/DesignReport.h"
@@ -52,52 +55,11 @@ Computed computeAsTheWindows(const design::InputTexts& texts, int type, int reli
 
 // Every field of the record under its name, in the record's order.
 std::vector<std::pair<std::string, Json>> recordFields(const design::HobDesign& d) {
-    return {
-        {"Degree", d.Degree},
-        {"HobClass", d.HobClass},
-        {"Module", d.Module},
-        {"Zk", d.Zk},
-        {"WheelMaterial", d.WheelMaterial},
-        {"HobTypeName", d.HobTypeName},
-        {"HeightFactor", d.HeightFactor},
-        {"TypeChoice", d.TypeChoice},
-        {"HobType", d.HobType},
-        {"Hand", d.Hand},
-        {"Z0", d.Z0},
-        {"ReliefAngle", d.ReliefAngle},
-        {"K", d.K},
-        {"Da0", d.Da0},
-        {"Ha0", d.Ha0},
-        {"Hf0", d.Hf0},
-        {"H0", d.H0},
-        {"Hk", d.Hk},
-        {"AlphaR0", d.AlphaR0},
-        {"AlphaL0", d.AlphaL0},
-        {"AlphaR0Deg", d.AlphaR0Deg},
-        {"AlphaR0Min", d.AlphaR0Min},
-        {"AlphaL0Deg", d.AlphaL0Deg},
-        {"AlphaL0Min", d.AlphaL0Min},
-        {"Dm0", d.Dm0},
-        {"GammaM0", d.GammaM0},
-        {"GammaM0Deg", d.GammaM0Deg},
-        {"GammaM0Min", d.GammaM0Min},
-        {"Pz0", d.Pz0},
-        {"Sn0", d.Sn0},
-        {"Pn0", d.Pn0},
-        {"Ra0", d.Ra0},
-        {"Rf0", d.Rf0},
-        {"Px0", d.Px0},
-        {"ProfileCorrection", d.ProfileCorrection},
-        {"AlphaN0", d.AlphaN0},
-        {"AlphaX0", d.AlphaX0},
-        {"Lr", d.Lr},
-        {"Lb", d.Lb},
-        {"L", d.L},
-        {"CancelMark", d.CancelMark},
-        {"D0", d.D0},
-        {"D1", d.D1},
-        {"GrindCode", d.GrindCode},
-    };
+    std::vector<std::pair<std::string, Json>> fields;
+    for (const design::RecordField& field : design::RecordFields) {
+        std::visit([&](auto member) { fields.emplace_back(field.name, d.*member); }, field.member);
+    }
+    return fields;
 }
 
 std::vector<std::string> keysOf(const Json& object) {
@@ -132,17 +94,14 @@ TEST(CommandLine, JsonHoldsTheCoresResultsFieldByField) {
         // Numbers read back to the very doubles of the core.
         EXPECT_EQ(json[name], value) << name;
     }
-    keys.insert(keys.end(), {"Roughness", "Tolerances"});
+    keys.insert(keys.end(), {"Roughness", "Tolerances", "Wheel"});
     EXPECT_EQ(keysOf(json), keys);
     EXPECT_EQ(json["Module"].get<double>(), 1.125);
     EXPECT_EQ(json["Da0"].get<double>(), c.record.Da0);
 
-    const design::RoughnessAndCutting& r = c.roughness;
-    const Json roughness = {{"RaBore", r.RaBore},         {"RzFace", r.RzFace},
-                            {"RzFlank", r.RzFlank},       {"RzTip", r.RzTip},
-                            {"RzCollar", r.RzCollar},     {"RaCollarEnd", r.RaCollarEnd},
-                            {"FeedRa125", r.FeedRa125},   {"FeedRa63", r.FeedRa63},
-                            {"SpeedRa125", r.SpeedRa125}, {"SpeedRa63", r.SpeedRa63}};
+    Json roughness = Json::object();
+    for (const auto& [name, member] : design::RoughnessFields)
+        roughness[name] = c.roughness.*member;
     EXPECT_EQ(json["Roughness"], roughness);
     EXPECT_EQ(json["Roughness"]["SpeedRa125"], "14-16");
 }
@@ -350,7 +309,9 @@ TEST_F(CommandLineFiles, EachRefusalSaysWhyWithItsStatusAndWritesNothing) {
 TEST(CommandLine, NeedsAnOutput) {
     const ProgramRun run = runProgram({"--degree", "8"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "нужен --json, --report, --dxf или --csv (см. hob-calculator --help)\n");
+    EXPECT_EQ(run.err,
+              "нужен --json, --report, --dxf, --csv, --wheel-dxf или --wheel-csv (см. "
+              "hob-calculator --help)\n");
 }
 
 // The profile files hold what the profile export writes for the design the windows compute.
@@ -464,12 +425,37 @@ TEST_F(CommandLineFiles, ReportHasTheSixSheetsOnePageEach) {
                               "нормальном", "Шероховатость", "ГОСТ"};
     for (int page = 1; page <= 6; ++page) {
         const QStringList words = pdfWords(report, page);
-        EXPECT_EQ(words.join(QString()), pageWords(sheets.pages()[page - 1]).join(QString()))
+        EXPECT_EQ(words.join(QString()), pageReading(sheets.pages()[page - 1]))
             << "page " << page;
         EXPECT_TRUE(words.contains(QString::fromUtf8(headings[page - 1]))) << "page " << page;
     }
     EXPECT_TRUE(pdfWords(report, 2).contains(QStringLiteral("Левозаходная")));
     EXPECT_TRUE(pdfWords(report, 2).contains(QStringLiteral("(2)")));
+}
+
+// A row whose symbol begins with a Greek letter copies out of the report as one line with
+// the letter in its place, as a reader sees it on the page.
+TEST_F(CommandLineFiles, AGreekLettersRowCopiesOutWithItsLetter) {
+    if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
+    const QString report = dir.filePath("hob.pdf");
+    ASSERT_EQ(runProgram(QStringList({"--report", report}) + Precision).status, 0);
+    struct Row {
+        int page;
+        const char* begins;
+    };
+    for (const Row& row : {Row{3, "5. Угол подъема витков фрезы γmo "},
+                           Row{4, "5. Радиус закругления головки ρao, мм "},
+                           Row{4, "6. Радиус закругления ножки ρfo, мм "},
+                           Row{4, "2. Угол профиля зуба (прав) αxRo "},
+                           Row{4, "3. Угол профиля зуба (лев) αxLo "}}) {
+        SCOPED_TRACE(row.begins);
+        const QStringList lines = pdfLines(report, row.page);
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.startsWith(QString::fromUtf8(row.begins));
+        });
+        EXPECT_NE(found, lines.end()) << lines.join('\n').toStdString();
+        for (const QString& line : lines) EXPECT_NE(line.trimmed().size(), 1) << line.toStdString();
+    }
 }
 
 // The core of the command line answers in the test's own process as in the program's.

@@ -122,7 +122,7 @@ void expectThePrintedPage(const QString& path, const print::RecordingCanvas& pri
     EXPECT_EQ(pdfInfo(path, "Pages"), "1");
     EXPECT_TRUE(pdfInfo(path, "Page size").contains("A4"));
     EXPECT_EQ(pdfInfo(path, "Title"), QStringLiteral("Расчет червячной фрезы"));
-    EXPECT_EQ(pdfWords(path, 1).join(QString()), recordedWords(printed).join(QString()));
+    EXPECT_EQ(pdfReading(path, 1), recordedReading(printed));
     const auto images = runPoppler("pdfimages", {"-list", path});
     ASSERT_TRUE(images);
     EXPECT_EQ(images->count('\n') - 2, 0);
@@ -280,10 +280,10 @@ TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSixSheets) {
     std::vector<QString> pages;
     print::RecordingCanvas input;
     printInputSheet(input, program.printCursor, program.design);
-    pages.push_back(recordedWords(input).join(QString()));
+    pages.push_back(recordedReading(input));
     const auto printed = [&](ProgramWindow& window, const char* button) {
         click(window, button);
-        pages.push_back(recordedWords(*printer).join(QString()));
+        pages.push_back(recordedReading(*printer));
     };
     printed(windows.form3, "Button3");
     printed(windows.form4, "BitBtn1");
@@ -307,7 +307,7 @@ TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSixSheets) {
     EXPECT_EQ(pdfInfo(path, "Pages"), "6");
     EXPECT_EQ(pdfInfo(path, "Title"), QStringLiteral("Расчет червячной фрезы"));
     for (int page = 1; page <= 6; ++page) {
-        EXPECT_EQ(pdfWords(path, page).join(QString()), pages[page - 1]) << "page " << page;
+        EXPECT_EQ(pdfReading(path, page), pages[page - 1]) << "page " << page;
     }
 }
 

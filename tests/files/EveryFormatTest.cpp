@@ -144,8 +144,9 @@ TEST(EveryFormat, WritesUnderTheSameRulesWithTheSameMessages) {
             }
             if (c.noName) {
                 EXPECT_EQ(outcome.message, "Не задано имя файла: «»");
-                if (std::string(format.name) != "PDF")
+                if (std::string(format.name) != "PDF") {
                     EXPECT_EQ(outcome.status, WriteOutcome::BadName);
+                }
             } else {
                 EXPECT_EQ(outcome.status, WriteOutcome::Failed);
                 EXPECT_EQ(outcome.message, "Не удается записать файл «" + path + "»: " + c.reason);

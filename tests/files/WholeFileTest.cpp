@@ -37,6 +37,13 @@ TEST_F(WholeFile, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{"p.csv"});
 }
 
+// The two kinds of temporary file: unnamed until whole, and named from the start where the
+// file system has no unnamed files.
+const struct Kind {
+    const char* name;
+    int unnamed;  // the error of the unnamed file's opening
+} Kinds[] = {{"unnamed", 0}, {"named", EOPNOTSUPP}};
+
 // A failure at any system call on the way leaves the old file and nothing else, and says
 // what the system said, in words.
 TEST_F(WholeFile, AFailedStepLeavesTheOldFileAndNamesTheReason) {
@@ -50,22 +57,27 @@ TEST_F(WholeFile, AFailedStepLeavesTheOldFileAndNamesTheReason) {
         {WriteStep::Write, EDQUOT, "превышена дисковая квота"},
         {WriteStep::Sync, EIO, "ошибка ввода-вывода"},
         {WriteStep::Close, EIO, "ошибка ввода-вывода"},
+        {WriteStep::Name, ENOSPC, "на диске нет места"},
         {WriteStep::Rename, EXDEV, "файл на другой файловой системе"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.reason);
-        WriteText(path, "old");
-        std::string target;
-        files::SetWriteFaultForTests([&](WriteStep step, const std::string& at) {
-            target = at;
-            return step == c.step ? c.error : 0;
-        });
-        const WriteOutcome outcome = files::WriteWholeFile(path, std::string(100000, 'x'));
-        EXPECT_EQ(outcome.status, WriteOutcome::Failed);
-        EXPECT_EQ(outcome.message, "Не удается записать файл «" + path + "»: " + c.reason);
-        EXPECT_EQ(target, std::filesystem::canonical(path).string());
-        EXPECT_EQ(ReadWholeFile(path), "old");
-        EXPECT_EQ(folder.names(), std::vector<std::string>{"p.csv"});
+    for (const Kind& kind : Kinds) {
+        for (const auto& c : cases) {
+            if (kind.unnamed != 0 && c.step == WriteStep::Name) continue;
+            SCOPED_TRACE(testing::Message() << kind.name << ": " << c.reason);
+            WriteText(path, "old");
+            std::string target;
+            files::SetWriteFaultForTests([&](WriteStep step, const std::string& at) {
+                target = at;
+                if (step == WriteStep::Unnamed) return kind.unnamed;
+                return step == c.step ? c.error : 0;
+            });
+            const WriteOutcome outcome = files::WriteWholeFile(path, std::string(100000, 'x'));
+            EXPECT_EQ(outcome.status, WriteOutcome::Failed);
+            EXPECT_EQ(outcome.message, "Не удается записать файл «" + path + "»: " + c.reason);
+            EXPECT_EQ(target, std::filesystem::canonical(path).string());
+            EXPECT_EQ(ReadWholeFile(path), "old");
+            EXPECT_EQ(folder.names(), std::vector<std::string>{"p.csv"});
+        }
     }
 }
 
@@ -87,30 +99,38 @@ TEST_F(WholeFile, AWriteCutShortByTheSystemLeavesTheOldFile) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{"p.csv"});
 }
 
-// While it is written the new file lies beside its target under a name that says whose it
-// is, and a program killed then leaves only that file, no folder.
-TEST_F(WholeFile, AKilledWriteLeavesOneMarkedFileBesideTheTarget) {
-    WriteText(path, "old");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        files::SetWriteFaultForTests([](WriteStep step, const std::string&) {
-            if (step == WriteStep::Sync) ::kill(::getpid(), SIGKILL);
-            return 0;
-        });
-        files::WriteWholeFile(folder.file("p.csv"), "new");
-        ::_exit(0);
+// A program killed while it writes leaves nothing where the file system has unnamed files,
+// and elsewhere only the new file beside its target under a name that says whose it is.
+TEST_F(WholeFile, AKilledWriteLeavesNothingOrOneMarkedFileBesideTheTarget) {
+    for (const Kind& kind : Kinds) {
+        SCOPED_TRACE(kind.name);
+        WriteText(path, "old");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            files::SetWriteFaultForTests([&](WriteStep step, const std::string&) {
+                if (step == WriteStep::Sync) ::kill(::getpid(), SIGKILL);
+                return step == WriteStep::Unnamed ? kind.unnamed : 0;
+            });
+            files::WriteWholeFile(folder.file("p.csv"), "new");
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(ReadWholeFile(path), "old");
+        const std::vector<std::string> names = folder.names();
+        if (kind.unnamed == 0) {
+            EXPECT_EQ(names, std::vector<std::string>{"p.csv"});
+            continue;
+        }
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[1], "p.csv");
+        EXPECT_EQ(names[0].rfind(".p.csv.hob-calculator-", 0), 0u) << names[0];
+        EXPECT_EQ(names[0].size(), std::string(".p.csv.hob-calculator-").size() + 6);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder.file(names[0])));
+        EXPECT_EQ(ReadWholeFile(folder.file(names[0])), "new");
+        std::filesystem::remove(folder.file(names[0]));
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    const std::vector<std::string> names = folder.names();
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_EQ(names[1], "p.csv");
-    EXPECT_EQ(names[0].rfind(".p.csv.hob-calculator-", 0), 0u) << names[0];
-    EXPECT_EQ(names[0].size(), std::string(".p.csv.hob-calculator-").size() + 6);
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder.file(names[0])));
-    EXPECT_EQ(ReadWholeFile(folder.file(names[0])), "new");
-    EXPECT_EQ(ReadWholeFile(path), "old");
 }
 
 // A name as long as a name may be still leaves room for the temporary one beside it,
@@ -122,7 +142,7 @@ TEST_F(WholeFile, TheLongestNameIsWritten) {
     ASSERT_EQ(name.size(), 254u);
     std::string seen;
     files::SetWriteFaultForTests([&](WriteStep step, const std::string&) {
-        if (step == WriteStep::Sync) seen = folder.names().front();
+        if (step == WriteStep::Rename) seen = folder.names().front();
         return 0;
     });
     EXPECT_TRUE(files::WriteWholeFile(folder.file(name), "x").written());

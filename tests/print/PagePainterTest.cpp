@@ -125,6 +125,46 @@ TEST_P(PagePainterByResolution, AGreekLetterStandsOnTheBaselineOfItsRow) {
     }
 }
 
+// A Greek letter is painted with the row it stands in, so that a copied line reads with the
+// letter in its place; the page looks as if the row and the letter were painted apart: the
+// row's ink and the letter's ink on blank rows, pixel for pixel, whether the sheet draws the
+// letter before its rows or after them.
+TEST_P(PagePainterByResolution, AGreekLetterInItsRowLooksAsPaintedApart) {
+    const int dpi = GetParam();
+    const QString rows[] = {QStringLiteral("4. Средний расчетный диаметр"),
+                            QStringLiteral("5. Угол подъема витков фрезы   mo, мм 0°41'")};
+    const auto blank = [](const QString& text) { return QString(text.size(), ' '); };
+    for (const bool letterFirst : {true, false}) {
+        for (const int points : {18, 14}) {
+            SCOPED_TRACE(testing::Message() << points << " points, letter first: " << letterFirst);
+            const print::PageText greek{{480, points == 18 ? 705 : 713}, "γ",
+                                        {print::GreekFace, points, false}};
+            const auto page = [&](bool withLetter, bool blankRows) {
+                print::Page p;
+                if (withLetter && letterFirst) p.push_back(greek);
+                p.push_back(print::PageText{{120, 690}, blankRows ? blank(rows[0]) : rows[0], Row12});
+                p.push_back(print::PageText{{120, 720}, blankRows ? blank(rows[1]) : rows[1], Row12});
+                if (withLetter && !letterFirst) p.push_back(greek);
+                return p;
+            };
+            const QImage together = renderPage(page(true, false), {700, 760}, dpi);
+            const QImage rowsAlone = renderPage(page(false, false), {700, 760}, dpi);
+            const QImage letterAlone = renderPage(page(true, true), {700, 760}, dpi);
+            ASSERT_TRUE(anyDark(letterAlone, letterAlone.rect()));
+            int differing = 0;
+            for (int y = 0; y < together.height(); ++y) {
+                for (int x = 0; x < together.width(); ++x) {
+                    // Ink over ink: where the two edges share a pixel, their shades multiply.
+                    const int apart =
+                        qGray(rowsAlone.pixel(x, y)) * qGray(letterAlone.pixel(x, y)) / 255;
+                    if (std::abs(qGray(together.pixel(x, y)) - apart) > 8) ++differing;
+                }
+            }
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, PagePainterByResolution, ::testing::Values(120, 600));
 
 // Black paper under the drawing shows that its rectangle is painted white, as a picture's

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "profile/ProfileFile.h"
+#include "profile/ProfileFormats.h"
 #include "ui/Unit5/ProfileSaveDialog.h"
 #include "window/Controls.h"
 #include "wording/CoreWords.h"
@@ -24,10 +25,10 @@ void saveProfile(QWidget& window, const design::HobDesign& record, profile::Prof
 }  // namespace
 
 void addProfileSaveActions(QWidget& window, const design::HobDesign& record) {
-    addContextEntry(
-        window, "SaveProfileDxf", wording::words("ProfileSaveActions", "Сохранить профиль в DXF..."),
-        [&window, &record] { saveProfile(window, record, profile::ProfileFormat::Dxf); });
-    addContextEntry(
-        window, "SaveProfileCsv", wording::words("ProfileSaveActions", "Сохранить профиль в CSV..."),
-        [&window, &record] { saveProfile(window, record, profile::ProfileFormat::Csv); });
+    for (const profile::ProfileFormatNames& names : profile::ProfileFormats) {
+        addContextEntry(
+            window, std::string(names.entryName).c_str(),
+            wording::Words{"ProfileFormats", names.entry.data()},
+            [&window, &record, format = names.format] { saveProfile(window, record, format); });
+    }
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "print/QtText.h"
 #include "profile/ProfileSections.h"
 #include "ui/common/SheetSaving.h"
 #include "wording/CoreWords.h"
@@ -20,12 +21,9 @@ ProfileSaveAnswer& answerForTests() {
 }
 
 SavedFileKind kindOf(profile::ProfileFormat format) {
-    if (format == profile::ProfileFormat::Dxf) {
-        return {wording::words("ProfileSaveDialog", "Сохранить профиль в DXF"),
-                QCoreApplication::translate("ProfileSaveDialog", "Чертеж DXF (*.dxf)"), QStringLiteral("dxf")};
-    }
-    return {wording::words("ProfileSaveDialog", "Сохранить профиль в CSV"),
-            QCoreApplication::translate("ProfileSaveDialog", "Таблица точек CSV (*.csv)"), QStringLiteral("csv")};
+    const profile::ProfileFormatNames& names = profile::NamesOf(format);
+    return {wording::Words{"ProfileFormats", names.dialogTitle.data()},
+            QCoreApplication::translate("ProfileFormats", names.filter.data()), qt(names.extension)};
 }
 
 // The section and the number of teeth, as last chosen in this run.
@@ -74,9 +72,7 @@ std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::Profil
     last = *shown;
 
     const profile::SectionNames& names = profile::NamesOf(shown->section);
-    const QString path = askSavePath(
-        *parent, kind,
-        QStringLiteral("profile-") + QString::fromUtf8(names.option.data(), names.option.size()));
+    const QString path = askSavePath(*parent, kind, QStringLiteral("profile-") + qt(names.option));
     if (path.isEmpty()) return std::nullopt;
     return ProfileSaveChoice{path, shown->section, shown->teeth};
 }
