@@ -180,13 +180,6 @@ std::string profileText(const design::HobDesign& record, profile::ProfileFormat 
                                  wording::profileNote(record, wanted.section).toStdString()));
 }
 
-// The wheel the hob cuts by one model; a wheel that cannot be generated stops the run.
-generation::WheelResult generatedWheel(const design::HobDesign& record, generation::Model model) {
-    generation::WheelResult wheel = generation::GenerateWheel(record, model);
-    if (!wheel.made()) refuse(wording::wheelProblemWords(wheel).toStdString());
-    return wheel;
-}
-
 // An output refused (status 2: a name) or not written (status 1: the file).
 void stopUnless(const files::WriteOutcome& outcome) {
     if (outcome.status == files::WriteOutcome::BadName) refuse(outcome.message);
@@ -224,7 +217,7 @@ std::string helpText() {
            "  hob-calculator                          окно программы\n"
            "  hob-calculator --json [параметры]       расчет в JSON на стандартный вывод\n"
            "  hob-calculator --report ФАЙЛ.pdf [параметры]\n"
-           "                                          шесть листов расчета в одном PDF\n"
+           "                                          семь листов расчета в одном PDF\n"
            "  hob-calculator --dxf ФАЙЛ.dxf | --csv ФАЙЛ.csv [--section " +
            sectionNames("|") +
            "]\n"
@@ -309,19 +302,23 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
 
     // The wheel is generated only when an output asks for it: the thread model takes time.
-    std::optional<generation::WheelResult> thread;
-    if (request.json || request.wheelDxf || request.wheelCsv)
-        thread = generatedWheel(d.record, generation::Model::Thread);
+    // The report's sheet says why there is none; the outputs of its numbers stop the run.
+    std::optional<GeneratedWheels> wheels;
+    if (request.json || request.report || request.wheelDxf || request.wheelCsv)
+        wheels = generateWheels(d.record);
+    if ((request.json || request.wheelDxf || request.wheelCsv) && !wheels->problem().isEmpty())
+        refuse(wheels->problem().toStdString());
     // Built before the report: the record as the calculation left it.
     std::string json;
     if (request.json) {
         Json file = designFileJson(d);
-        file[WheelKey] = wheelJson(generatedWheel(d.record, generation::Model::Flat), *thread);
+        file[WheelKey] = wheelJson(wheels->flat, wheels->thread);
         json = file.dump(2);
     }
     if (request.report) {
         print::PrintCursor cursor;
-        const QByteArray pdf = designReportPdf(cursor, d.record, d.roughness, d.tolerances);
+        const QByteArray pdf =
+            designReportPdf(cursor, d.record, d.roughness, d.tolerances, *wheels);
         stopUnless(outputs.write("--report", std::string_view(pdf.constData(), pdf.size())));
     }
     if (request.dxf)
@@ -334,10 +331,10 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
          {std::tuple{"--wheel-dxf", &request.wheelDxf, profile::ProfileFormat::Dxf},
           std::tuple{"--wheel-csv", &request.wheelCsv, profile::ProfileFormat::Csv}}) {
         if (*path)
-            stopUnless(
-                outputs.write(option, bytesOrRefuse(profile::WheelFileText(
-                                          d.record, *thread, format, profileRequest.teethShown,
-                                          wording::wheelNote(d.record).toStdString()))));
+            stopUnless(outputs.write(
+                option, bytesOrRefuse(profile::WheelFileText(
+                            d.record, wheels->thread, format, profileRequest.teethShown,
+                            wording::wheelNote(d.record).toStdString()))));
     }
     // Printed before the files take their places: an output that fails leaves them as they were.
     if (request.json) {
@@ -366,8 +363,12 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     }
 }
 
-bool isCommandLine(int argc, char**) {
-    return argc > 1;
+bool isCommandLine(int argc, char** argv) {
+    return argc > 1 && designFileArgument(argc, argv) == nullptr;
+}
+
+const char* designFileArgument(int argc, char** argv) {
+    return argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0' ? argv[1] : nullptr;
 }
 
 // Qt's notes about the platform (no runtime folder, say) are no output of the command;

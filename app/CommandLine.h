@@ -19,8 +19,11 @@ inline constexpr int ExitRefused = 2;    // input, a choice or an option refused
 // QGuiApplication (fonts and painting); the rest needs none.
 int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
-// What main() asks first: whether the program was started as a command line.
+// What main() asks first: whether the program was started as a command line. One argument
+// that is no option is a design file for the windows.
 bool isCommandLine(int argc, char** argv);
+// The design file the windows are to open, or null.
+const char* designFileArgument(int argc, char** argv);
 
 // main() for the command line: an application on the offscreen platform, whatever the
 // environment's display, and runCommandLine on standard output and error.

@@ -17,7 +17,8 @@ ProgramWindows::ProgramWindows(Program& program, TForm1* mainMenu, std::unique_p
       form5(program),
       form6(program),
       form8(program),
-      form7(program) {
+      form7(program),
+      document(program, *this, settings_) {
     QObject::connect(&form1, &TForm1::inputRequested, &form2, &ProgramWindow::showWindow);
     QObject::connect(&form2, &TForm2::inputConfirmed, &form1,
                      [this] { form1.setDesignStepsEnabled(true); });

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <QSettings>
+
+#include "app/DesignDocument.h"
 #include "app/TForm1.h"
 #include "app/TForm6.h"
 #include "ui/common/FirstShowPreparation.h"
@@ -41,4 +44,11 @@ struct ProgramWindows {
     // order a user reaches them; started by the program's start-up.
     void prepareFirstShowings();
     std::unique_ptr<FirstShowPreparation> preparation;
+
+  private:
+    QSettings settings_{QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("hobtools"),
+                        QStringLiteral("HobCalculator")};
+
+  public:
+    DesignDocument document;
 };

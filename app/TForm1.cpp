@@ -60,6 +60,10 @@ void TForm1::setDesignStepsEnabled(bool enabled) {
     B3->setEnabled(enabled);
 }
 
+bool TForm1::designStepsEnabled() const {
+    return B2->isEnabled();
+}
+
 void TForm1::B1Click() {
     setDesignStepsEnabled(false);
     emit inputRequested();
@@ -85,7 +89,7 @@ void TForm1::B5Click() {
 // The report needs input data confirmed with OK (B2 enabled) and a hob type stored by
 // "Далее >>" since then; the later steps are computed for it as their windows would.
 void TForm1::saveReport() {
-    if (!B2->isEnabled()) {
+    if (!designStepsEnabled()) {
         showWarning(tr("Отчет не сохранен: исходные данные не подтверждены. "
                        "Введите их (\"Исходные данные для проектирования\") "
                        "и подтвердите кнопкой OK."));
@@ -101,10 +105,15 @@ void TForm1::saveReport() {
     if (path.isEmpty()) return;
     const design::ToleranceList tolerances =
         design::CalculateLaterSteps(record, program_.roughness, program_.tolerances);
-    writeDesignReport(path, program_.printCursor, record, program_.roughness, tolerances);
+    writeDesignReport(path, program_.printCursor, record, program_.roughness, tolerances,
+                      generateWheels(record));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (closeQuestion_ && !closeQuestion_()) {
+        event->ignore();
+        return;
+    }
     closeWindow();
     event->accept();
     emit programEnded();

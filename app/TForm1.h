@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "window/ProgramWindow.h"
 
 class QPushButton;
@@ -10,6 +12,10 @@ class TForm1 : public ProgramWindow {
     Q_OBJECT
   public:
     explicit TForm1(Program& program, QWidget* parent = nullptr);
+
+    bool designStepsEnabled() const;
+    // Asked before the program ends; false keeps the main menu open.
+    void setCloseQuestion(std::function<bool()> question) { closeQuestion_ = std::move(question); }
 
   public slots:
     // B2 and B3: a design step or the tolerances only with confirmed input data.
@@ -38,6 +44,7 @@ class TForm1 : public ProgramWindow {
     void saveReport();
 
     Program& program_;
+    std::function<bool()> closeQuestion_;
     QPushButton* B2 = nullptr;
     QPushButton* B3 = nullptr;
 };

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         wording::useLanguage(language.language.value_or(wording::Language::Russian));
         return commandLineMain(argc, argv);
     }
+    const char* designFile = designFileArgument(argc, argv);
     FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
     wording::useLanguage(language.language.value_or(savedLanguage()));
@@ -57,5 +58,7 @@ int main(int argc, char** argv) {
     }
     // Closed before the program's own loop ran, the menu has nobody left to end it.
     if (ended) return 0;
+    // As the user would open it; a file refused says why, over an empty design.
+    if (designFile != nullptr) windows->document.open(QString::fromLocal8Bit(designFile));
     return application.exec();
 }

@@ -1,53 +1,84 @@
-// What a paste of a million characters costs the module field of the input window, from
-// the key to the field's new text (the clipboard filled once beforehand). The window must
-// answer again within 100 ms: an iteration over that fails the benchmark. Run by hand:
-// QT_QPA_PLATFORM=offscreen build/bench/bench_paste
-#include <benchmark/benchmark.h>
-
+// What a paste of a million characters costs the module field of the input window against
+// a paste that just fills the field (255 characters), from the key to the field's new text:
+// 31 rounds, each pasting both in an order that turns every round, the ratio per round
+// given as median and interquartile range. The window must answer again within 100 ms:
+// a million-character paste over that fails the run (status 1). Run by hand:
+// build/test/bench/bench_paste
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 #include "ui/Unit2/TForm2.h"
 #include "window/Program.h"
 
 namespace {
 
-constexpr qint64 AnswerBoundMs = 100;
+constexpr qint64 AnswerBoundNs = 100'000'000;
+constexpr int Rounds = 31;
+constexpr qsizetype Long = 1'000'000;
+constexpr qsizetype FieldFull = 255;
 
-void BM_PasteMillionCharacters(benchmark::State& state) {
-    Program program;
-    TForm2 window(program);
-    window.showWindow();
-    auto* module = window.findChild<QComboBox*>(QStringLiteral("BoxMk"));
-    QApplication::clipboard()->setText(QString(1'000'000, u'5'));
-    qint64 slowest = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        module->setEditText(QStringLiteral("1"));
-        module->setFocus();
-        state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-        QApplication::sendEvent(module->lineEdit(), &press);
-        slowest = std::max(slowest, clock.elapsed());
-    }
-    state.counters["slowest_ms"] = static_cast<double>(slowest);
-    if (slowest >= AnswerBoundMs) state.SkipWithError("a paste held the window 100 ms or more");
+// Nanoseconds from Ctrl+V to the field's new text, the clipboard filled beforehand.
+qint64 pasteTime(QComboBox& module, qsizetype length) {
+    QApplication::clipboard()->setText(QString(length, u'5'));
+    module.setEditText(QString());
+    module.setFocus();
+    QElapsedTimer clock;
+    clock.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(module.lineEdit(), &press);
+    return clock.nsecsElapsed();
 }
-BENCHMARK(BM_PasteMillionCharacters)->Unit(benchmark::kMillisecond);
+
+struct Spread {
+    double median, lower, upper;
+};
+
+Spread spreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double q) { return values[static_cast<size_t>(q * (values.size() - 1))]; };
+    return {at(0.5), at(0.25), at(0.75)};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Program program;
+    TForm2 window(program);
+    window.showWindow();
+    auto* module = window.findChild<QComboBox*>(QStringLiteral("BoxMk"));
+    std::vector<double> ratios, longMs;
+    qint64 slowest = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        qint64 longTime = 0, fullTime = 0;
+        if (round % 2 == 0) {
+            longTime = pasteTime(*module, Long);
+            fullTime = pasteTime(*module, FieldFull);
+        } else {
+            fullTime = pasteTime(*module, FieldFull);
+            longTime = pasteTime(*module, Long);
+        }
+        slowest = std::max(slowest, longTime);
+        ratios.push_back(static_cast<double>(longTime) / static_cast<double>(fullTime));
+        longMs.push_back(static_cast<double>(longTime) / 1e6);
+    }
+    const Spread ratio = spreadOf(ratios);
+    const Spread time = spreadOf(longMs);
+    std::printf("million / field-full paste, %d rounds: median %.2f (IQR %.2f-%.2f)\n", Rounds,
+                ratio.median, ratio.lower, ratio.upper);
+    std::printf("million-character paste: median %.2f ms (IQR %.2f-%.2f), slowest %.2f ms\n",
+                time.median, time.lower, time.upper, static_cast<double>(slowest) / 1e6);
+    if (slowest >= AnswerBoundNs) {
+        std::printf("a paste held the window 100 ms or more\n");
+        return 1;
+    }
     return 0;
 }

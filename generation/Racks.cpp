@@ -121,6 +121,24 @@ RackPoint ThreadRack::TipSupport(double omega) const {
     return TipSupportAt(omega, best.at);
 }
 
+const char* CodeName(WheelProblem problem) {
+    switch (problem) {
+        case WheelProblem::None: return "None";
+        case WheelProblem::NoOutline: return "NoOutline";
+        case WheelProblem::HobOutOfRange: return "HobOutOfRange";
+        case WheelProblem::RootCutsTips: return "RootCutsTips";
+        case WheelProblem::NotConverging: return "NotConverging";
+        case WheelProblem::PointedTeeth: return "PointedTeeth";
+        case WheelProblem::FilletNotTraced: return "FilletNotTraced";
+        case WheelProblem::Cancelled: return "Cancelled";
+    }
+    return "?";
+}
+
+std::ostream& operator<<(std::ostream& out, WheelProblem problem) {
+    return out << CodeName(problem);
+}
+
 RackCheck RackProblem(const design::HobDesign& d) {
     for (design::ProfileSection section :
          {design::ProfileSection::Normal, design::ProfileSection::Axial}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "Wheel.h"
@@ -122,6 +123,11 @@ enum class WheelProblem {
     FilletNotTraced,  // the wheel's root fillet cannot be traced
     Cancelled,        // the caller cancelled the run
 };
+
+// The code's own name ("PointedTeeth"), for logs and test output; the words a person reads
+// are made above the core.
+const char* CodeName(WheelProblem problem);
+std::ostream& operator<<(std::ostream& out, WheelProblem problem);
 
 struct RackCheck {
     WheelProblem problem = WheelProblem::None;

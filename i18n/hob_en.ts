@@ -176,6 +176,13 @@
     </message>
 </context>
 <context>
+    <name>DesignDocument</name>
+    <message>
+        <source>Правая кнопка мыши - меню окна:</source>
+        <translation>Right mouse button: the window&apos;s menu:</translation>
+    </message>
+</context>
+<context>
     <name>DesignValues</name>
     <message>
         <source>Р6М5</source>
@@ -220,6 +227,37 @@
     <message>
         <source>Не шлифованный</source>
         <translation>Unground</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentEntries</name>
+    <message>
+        <source>Открыть расчет...</source>
+        <translation>Open design...</translation>
+    </message>
+    <message>
+        <source>Сохранить расчет</source>
+        <translation>Save design</translation>
+    </message>
+    <message>
+        <source>Сохранить расчет как...</source>
+        <translation>Save design as...</translation>
+    </message>
+    <message>
+        <source>Последние расчеты</source>
+        <translation>Recent designs</translation>
+    </message>
+    <message>
+        <source>Сохранить лист (отчет) в PDF...</source>
+        <translation>Save sheet (report) as PDF...</translation>
+    </message>
+    <message>
+        <source>Расчет червячной фрезы</source>
+        <translation>Hob design</translation>
+    </message>
+    <message>
+        <source>Расчет червячной фрезы (*.hob.json)</source>
+        <translation>Hob design (*.hob.json)</translation>
     </message>
 </context>
 <context>
@@ -537,6 +575,10 @@
         <source>Сохранить в PDF</source>
         <translation>Save as PDF</translation>
     </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Sheets</name>
@@ -773,6 +815,14 @@
     <message>
         <source>2000 </source>
         <translation>2000 </translation>
+    </message>
+    <message>
+        <source>Клавиши во всех окнах:</source>
+        <translation>Keys in every window:</translation>
+    </message>
+    <message>
+        <source>Эти и другие команды - в меню правой кнопки мыши.</source>
+        <translation>These and other commands: in the right-click menu.</translation>
     </message>
 </context>
 <context>

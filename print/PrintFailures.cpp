@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <initializer_list>
 
+#include "print/ConnectProbe.h"
+
 namespace print {
 
 namespace {
@@ -56,6 +58,7 @@ const ConnectFailure ConnectFailures[] = {
     {ENOENT, "сокет не найден"},       {ECONNREFUSED, "соединение отклонено"},
     {EACCES, "нет доступа"},           {ETIMEDOUT, "время ожидания истекло"},
     {EHOSTUNREACH, "узел недостижим"}, {ENETUNREACH, "сеть недостижима"},
+    {EHOSTDOWN, "узел выключен"},      {UnknownServerName, "имя сервера не найдено"},
 };
 
 QString withWords(const QString& reason, const QString& words) {

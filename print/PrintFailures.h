@@ -23,8 +23,9 @@ inline const QString ServerAnswerGarbled =
 // The server took the document and then gave the job up, with its words on the job.
 QString jobGivenUp(const QString& serverWords);
 
-// A server that cannot be connected to, by its name and the system's error number of the
-// attempt (0 when unknown): "сервер печати /run/cups/cups.sock недоступен: сокет не найден".
+// A server that cannot be connected to, by its name and the reason found by connectError
+// (print/ConnectProbe.h; 0 when unknown): "сервер печати /run/cups/cups.sock недоступен:
+// сокет не найден", "сервер печати printhost:631 недоступен: соединение отклонено".
 QString serverUnreachable(const QString& server, int error);
 
 // A request the server refused, by its IPP status: the refusal in Russian, then the

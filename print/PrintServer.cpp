@@ -2,16 +2,15 @@
 
 #include <sys/socket.h>
 #include <sys/time.h>
-#include <sys/un.h>
-#include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QUrl>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
+#include "print/ConnectProbe.h"
 #include "print/CupsLibrary.h"
 #include "print/PrintFailures.h"
 
@@ -56,20 +55,10 @@ QByteArray resourceOf(const QByteArray& printer) {
     return "/printers/" + printer;
 }
 
-// Why a server at a local socket could not be connected to (the library keeps no reason):
-// the error of a connection tried once more; 0 for a server on the network.
-int localSocketError(const char* server) {
-    if (server == nullptr || server[0] != '/') return 0;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (std::strlen(server) >= sizeof address.sun_path) return ENAMETOOLONG;
-    std::strcpy(address.sun_path, server);
-    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (probe < 0) return errno;
-    const int error =
-        ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
-    ::close(probe);
-    return error;
+// The server as the user would name it: a socket by its path, a host with its port.
+QString serverName(const char* server, int port) {
+    const QString name = QString::fromUtf8(server ? server : "");
+    return name.startsWith(u'/') ? name : QStringLiteral("%1:%2").arg(name).arg(port);
 }
 
 }  // namespace
@@ -98,11 +87,18 @@ struct PrintServer::Connection {
 
 PrintServer::PrintServer() : connection_(std::make_unique<Connection>()) {
     const char* server = cups().cupsServer();
-    connection_->http =
-        cups().httpConnect2(server, cups().ippPort(), nullptr, AF_UNSPEC, cups().cupsEncryption(),
-                            1, PrintServerTimeoutMs, nullptr);
-    if (connection_->http == nullptr)
-        throw printFailure(serverUnreachable(QString::fromUtf8(server), localSocketError(server)));
+    const int port = cups().ippPort();
+    QElapsedTimer clock;
+    clock.start();
+    connection_->http = cups().httpConnect2(server, port, nullptr, AF_UNSPEC,
+                                            cups().cupsEncryption(), 1, PrintServerTimeoutMs,
+                                            nullptr);
+    if (connection_->http == nullptr) {
+        // The reason is looked for within what is left of the step's time.
+        const int left = PrintServerTimeoutMs - static_cast<int>(clock.elapsed());
+        const int error = left > 0 ? connectError(server, port, left) : ETIMEDOUT;
+        throw printFailure(serverUnreachable(serverName(server, port), error));
+    }
     cups().httpSetTimeout(connection_->http, PrintServerTimeoutMs / 1000.0, &Connection::giveUp,
                           connection_.get());
     // The library waits for room before each write, but a write larger than the room

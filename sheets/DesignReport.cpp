@@ -26,7 +26,7 @@ QString optionText(const std::array<design::NamedOption, N>& options, int code) 
 
 void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& record,
                        const design::RoughnessAndCutting& roughness,
-                       const design::ToleranceList& tolerances) {
+                       const design::ToleranceList& tolerances, const GeneratedWheels& wheels) {
     printInputSheet(canvas, cursor, record);
 
     const TypeSheetChoices choices{record.HobType, QString::number(record.ReliefAngle),
@@ -46,20 +46,21 @@ void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design
     std::transform(values.begin(), values.end(), listed.begin(),
                    [](const ParameterValue& value) { return value.list; });
     printToleranceSheet(canvas, cursor, listed);
+    printWheelSheet(canvas, cursor, record, wheels);
 }
 
 QByteArray designReportPdf(print::PrintCursor& cursor, design::HobDesign& record,
                            const design::RoughnessAndCutting& roughness,
-                           const design::ToleranceList& tolerances) {
+                           const design::ToleranceList& tolerances, const GeneratedWheels& wheels) {
     print::PageCollector pages;
-    printDesignReport(pages, cursor, record, roughness, tolerances);
+    printDesignReport(pages, cursor, record, roughness, tolerances, wheels);
     return print::pdfDocument(pages.pages());
 }
 
 void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::HobDesign& record,
                        const design::RoughnessAndCutting& roughness,
-                       const design::ToleranceList& tolerances) {
+                       const design::ToleranceList& tolerances, const GeneratedWheels& wheels) {
     print::PageCollector pages;
-    printDesignReport(pages, cursor, record, roughness, tolerances);
+    printDesignReport(pages, cursor, record, roughness, tolerances, wheels);
     print::writePdfFile(path, pages.pages());
 }

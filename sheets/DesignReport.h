@@ -5,25 +5,27 @@
 
 #include "design/design.h"
 #include "print/Canvas.h"
+#include "sheets/WheelSheet.h"
 
 // The whole design in one document: the six sheets of the windows, in the order of the
-// steps. Shared by the main menu's report and the command line.
+// steps, and the sheet of the wheel the hob cuts. Shared by the main menu's report and the
+// command line.
 
-// The six sheets of a calculated design, one document each: input data, hob type (with
+// The seven sheets of a calculated design, one document each: input data, hob type (with
 // the input data and the choices the record holds), main dimensions, tooth profile,
-// roughness and cutting conditions, tolerances. The type sheet sets HobTypeName as
-// "Печать" does.
+// roughness and cutting conditions, tolerances, and the wheel of `wheels`. The type sheet
+// sets HobTypeName as "Печать" does.
 void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& record,
                        const design::RoughnessAndCutting& roughness,
-                       const design::ToleranceList& tolerances);
+                       const design::ToleranceList& tolerances, const GeneratedWheels& wheels);
 
-// The six sheets as the bytes of one PDF document.
+// The seven sheets as the bytes of one PDF document.
 QByteArray designReportPdf(print::PrintCursor& cursor, design::HobDesign& record,
                            const design::RoughnessAndCutting& roughness,
-                           const design::ToleranceList& tolerances);
+                           const design::ToleranceList& tolerances, const GeneratedWheels& wheels);
 
-// The six sheets as the pages of one PDF file at `path`, written whole or not at all;
+// The seven sheets as the pages of one PDF file at `path`, written whole or not at all;
 // a failure throws std::runtime_error naming the path and the reason.
 void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::HobDesign& record,
                        const design::RoughnessAndCutting& roughness,
-                       const design::ToleranceList& tolerances);
+                       const design::ToleranceList& tolerances, const GeneratedWheels& wheels);

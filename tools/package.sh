@@ -46,15 +46,17 @@ expected_files=(
   /usr/bin/hob-calculator
   "/usr/share/applications/$app_id.desktop"
   "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  "/usr/share/mime/packages/$app_id.xml"
 )
 for size in 16 24 32 48 64 128 256; do
   expected_files+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
+readonly design_type=application/x-hob-calculator-design
 contents=$(dpkg-deb -c "$deb")
 for file in "${expected_files[@]}"; do
   [[ $contents == *" .$file"* ]] || fail "the package lacks $file"
 done
-pass "holds the program, the desktop file and the icon at every size"
+pass "holds the program, the desktop file, the icon at every size and the design files' MIME type"
 
 # apt-get pulls the dependencies; --reinstall replaces a package of the same version.
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstall "$deb" >/dev/null
@@ -69,6 +71,23 @@ desktop-file-validate "/usr/share/applications/$app_id.desktop" ||
 missing_libraries=$(ldd /usr/bin/hob-calculator | grep 'not found' || true)
 [[ -z $missing_libraries ]] || fail "the installed program misses libraries: $missing_libraries"
 pass "installed desktop file valid, every library found"
+
+# The triggers of shared-mime-info and desktop-file-utils have registered the design files.
+[[ -f /usr/share/mime/$design_type.xml ]] ||
+  fail "the MIME database does not know $design_type"
+grep -q "^$design_type=\(.*;\)\?$app_id.desktop;" /usr/share/applications/mimeinfo.cache ||
+  fail "the desktop database does not open $design_type with $app_id.desktop"
+# A user of their own: no choices of this machine's users in the way.
+probe=$(mktemp -d)
+default_application=$(XDG_CONFIG_HOME=$probe xdg-mime query default "$design_type")
+/usr/bin/hob-calculator --json >"$probe/gear.hob.json"
+file_type=$(XDG_CONFIG_HOME=$probe xdg-mime query filetype "$probe/gear.hob.json")
+rm -rf "$probe"
+[[ $default_application == "$app_id.desktop" ]] ||
+  fail "xdg-mime opens $design_type with \"$default_application\", not $app_id.desktop"
+[[ $file_type == "$design_type" ]] ||
+  fail "xdg-mime takes a design file for \"$file_type\", not $design_type"
+pass "design files are $design_type and open with $app_id.desktop"
 
 # The installed program on its own X server, stopped by its process id afterwards.
 work=$(mktemp -d)

@@ -37,7 +37,15 @@ class AboutBox : public ::testing::Test {
 
 TEST_F(AboutBox, HasItsCaptionSizeAndLines) {
     EXPECT_EQ(about.windowTitle(), QStringLiteral("О программе"));
-    EXPECT_EQ(about.size(), QSize(308, 176));
+    // The credits keep their 176 pixels; the list of keys lies below them.
+    EXPECT_EQ(about.size(), QSize(308, TForm6::AboutHeight));
+    for (QLabel* below : about.findChildren<QLabel*>()) {
+        if (below->objectName().startsWith("Key")) {
+            EXPECT_GE(below->y(), 176) << below->text().toStdString();
+            EXPECT_LE(below->geometry().right(), about.width()) << below->text().toStdString();
+            EXPECT_LE(below->geometry().bottom(), about.height()) << below->text().toStdString();
+        }
+    }
     for (const Line& line : aboutLines) {
         QLabel* found = label(line.name);
         ASSERT_NE(found, nullptr) << line.name;

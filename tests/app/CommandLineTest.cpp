@@ -405,25 +405,26 @@ TEST(CommandLine, HelpAndVersion) {
 }
 
 // Each page of the report holds, in order, the texts its sheet draws.
-TEST_F(CommandLineFiles, ReportHasTheSixSheetsOnePageEach) {
+TEST_F(CommandLineFiles, ReportHasTheSevenSheetsOnePageEach) {
     if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
     const QString report = dir.filePath("hob.pdf");
     const ProgramRun run = runProgram(QStringList({"--report", report}) + Precision);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(files(), QStringList{"hob.pdf"});
-    EXPECT_EQ(pdfInfo(report, "Pages"), "6");
+    EXPECT_EQ(pdfInfo(report, "Pages"), "7");
     EXPECT_TRUE(pdfInfo(report, "Page size").contains("A4"));
     EXPECT_EQ(pdfInfo(report, "Title"), QStringLiteral("Расчет червячной фрезы"));
 
     Computed c = computeAsTheWindows({"8", "1.125", "40", "Сталь 45", "0,8"}, 2, 11, +1, 15);
     print::PageCollector sheets;
     print::PrintCursor cursor;
-    printDesignReport(sheets, cursor, c.record, c.roughness, c.tolerances);
-    ASSERT_EQ(sheets.pages().size(), 6u);
-    const char* headings[] = {"Исходные",   "Расчет",        "Основные",
-                              "нормальном", "Шероховатость", "ГОСТ"};
-    for (int page = 1; page <= 6; ++page) {
+    printDesignReport(sheets, cursor, c.record, c.roughness, c.tolerances,
+                      generateWheels(c.record));
+    ASSERT_EQ(sheets.pages().size(), 7u);
+    const char* headings[] = {"Исходные",      "Расчет", "Основные", "нормальном",
+                              "Шероховатость", "ГОСТ",   "Нарезаемое"};
+    for (int page = 1; page <= 7; ++page) {
         const QStringList words = pdfWords(report, page);
         EXPECT_EQ(words.join(QString()), pageReading(sheets.pages()[page - 1]))
             << "page " << page;
@@ -483,3 +484,51 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// One argument that is no option is a design file for the windows; anything else is the
+// command line.
+TEST(CommandLineCore, OneFileArgumentOpensTheWindows) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool commandLine;
+    };
+    const Case cases[] = {{{}, false},
+                          {{"hob.hob.json"}, false},
+                          {{"--json"}, true},
+                          {{"-"}, true},
+                          {{""}, true},
+                          {{"a.json", "b.json"}, true},
+                          {{"--design", "a.json"}, true}};
+    for (const Case& c : cases) {
+        std::vector<std::string> owned = {"hob-calculator"};
+        owned.insert(owned.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& a : owned) argv.push_back(a.data());
+        const int argc = static_cast<int>(argv.size());
+        EXPECT_EQ(isCommandLine(argc, argv.data()), c.commandLine) << argc;
+        EXPECT_EQ(designFileArgument(argc, argv.data()) != nullptr,
+                  argc == 2 && !c.commandLine);
+    }
+}
+
+// A design file read back with stored results that the calculation does not confirm: the
+// design of its options, and a warning that names the first differing field.
+TEST_F(CommandLineFiles, StoredResultsThatDifferAreNamedOnStandardError) {
+    const ProgramRun first = runProgram(QStringList({"--json"}) + Precision);
+    ASSERT_EQ(first.status, 0);
+    Json spoiled = Json::parse(first.out.toStdString());
+    spoiled["Hk"] = 0;
+    const QString kept = write("spoiled.json", QByteArray::fromStdString(spoiled.dump(2)));
+    const ProgramRun again = runProgram({"--json", "--design", kept});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(again.err, "предупреждение: файл " + kept +
+                             ": сохраненное значение Hk не совпадает с расчетом по исходным "
+                             "данным; результаты рассчитаны заново\n");
+    // With options of its own the design is another one: nothing to compare.
+    EXPECT_EQ(runProgram({"--json", "--design", kept, "--teeth", "41"}).err, QString());
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "print/PdfFile.h"
 #include "sheets/DesignReport.h"
 #include "sheets/InputSheet.h"
+#include "sheets/WheelSheet.h"
 #include "support/ContextMenu.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/PdfReading.h"
@@ -59,10 +60,10 @@ class SavePdf : public ::testing::Test {
         startDesign();
         click(windows.form3, "Button1");
     }
-    // Ctrl+S reaches the window the window system has made active.
-    void saveWithCtrlS(QWidget& window) {
+    // Ctrl+E reaches the window the window system has made active.
+    void saveWithCtrlE(QWidget& window) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
-        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     }
     QString target(const QString& name) { return answer = dir.filePath(name); }
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
@@ -136,9 +137,9 @@ TEST_F(SavePdf, EachPrintingWindowSavesThePageItsPrintButtonPrints) {
         ProgramWindow& window = w.window(windows);
         ASSERT_TRUE(window.isVisible());
 
-        const QString byKey = target(QStringLiteral("%1 Ctrl+S.pdf").arg(w.name));
+        const QString byKey = target(QStringLiteral("%1 Ctrl+E.pdf").arg(w.name));
         const int printed = printer->begun;
-        saveWithCtrlS(window);
+        saveWithCtrlE(window);
         ASSERT_EQ(suggestions.size(), 1);
         EXPECT_EQ(QFileInfo(suggestions.front()).fileName(), QString::fromUtf8(w.fileName));
         EXPECT_EQ(printer->begun, printed) << "saving printed";
@@ -150,9 +151,10 @@ TEST_F(SavePdf, EachPrintingWindowSavesThePageItsPrintButtonPrints) {
         const QString byMenu = target(QStringLiteral("%1 menu.pdf").arg(w.name));
         const QStringList entries =
             chooseFromContextMenu(window, QPoint(5, window.height() - 5), SaveSheetText.text());
-        // The sheet comes first; the tooth profile window adds its profile files after it.
-        ASSERT_FALSE(entries.isEmpty());
-        EXPECT_EQ(entries.front(), SaveSheetText.text() + QStringLiteral("\tCtrl+S"));
+        // The sheet comes first after the design's entries; the tooth profile window adds
+        // its profile files after it.
+        ASSERT_GT(entries.size(), 4);
+        EXPECT_EQ(entries[4], SaveSheetText.text() + QStringLiteral("\tCtrl+E"));
         expectThePrintedPage(byMenu, *printer);
         EXPECT_EQ(suggestions.size(), 2);
         suggestions.clear();
@@ -167,7 +169,7 @@ TEST_F(SavePdf, SavingTheTypeSheetStoresTheTypeNameAsPrintingDoes) {
     startDesign();
     ASSERT_EQ(program.design.HobTypeName, "");
     target("type.pdf");
-    saveWithCtrlS(windows.form3);
+    saveWithCtrlE(windows.form3);
     EXPECT_EQ(program.design.HobTypeName, "Цельная прецизионная (1)");
 }
 
@@ -178,7 +180,7 @@ TEST_F(SavePdf, TheSaveOfTheInputSheetStoresAndChecksTheInputFirst) {
     teeth->setText("16");
     MessageBoxRecorder boxes;
     target("input.pdf");
-    saveWithCtrlS(windows.form2);
+    saveWithCtrlE(windows.form2);
     EXPECT_EQ(boxes.warnings(), QStringList{QStringLiteral("Неверное число зубьев 16")});
     EXPECT_TRUE(suggestions.isEmpty()) << "the dialog opened";
     EXPECT_EQ(program.design.Zk, 16);
@@ -188,15 +190,15 @@ TEST_F(SavePdf, TheSaveOfTheInputSheetStoresAndChecksTheInputFirst) {
 TEST_F(SavePdf, ACancelledDialogWritesNothingAndTheFolderIsRemembered) {
     startDesign();
     answer.clear();
-    saveWithCtrlS(windows.form3);
+    saveWithCtrlE(windows.form3);
     ASSERT_EQ(suggestions.size(), 1);
     EXPECT_TRUE(files().isEmpty());
 
     target("first.pdf");
-    saveWithCtrlS(windows.form3);
+    saveWithCtrlE(windows.form3);
     // A name without its suffix gets ".pdf".
     answer = dir.filePath("second");
-    saveWithCtrlS(windows.form3);
+    saveWithCtrlE(windows.form3);
     ASSERT_EQ(suggestions.size(), 3);
     EXPECT_EQ(QFileInfo(suggestions[2]).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
     EXPECT_EQ(files(), (QStringList{"first.pdf", "second.pdf"}));
@@ -206,7 +208,7 @@ TEST_F(SavePdf, AFileThatCannotBeWrittenIsShownInTheErrorBox) {
     startDesign();
     MessageBoxRecorder boxes;
     const QString path = target("no-folder/type.pdf");
-    saveWithCtrlS(windows.form3);
+    saveWithCtrlE(windows.form3);
     ASSERT_EQ(boxes.errors().size(), 1);
     EXPECT_EQ(boxes.errors().front(),
               "Не удается записать файл «" + path + "»: нет такого файла или папки.");
@@ -219,7 +221,7 @@ TEST_F(SavePdf, AFullDiskIsShownInTheErrorBoxAndLeavesTheOldFile) {
     chooseType();
     const QString report = target("report.pdf");
     windows.form1.showWindow();
-    saveWithCtrlS(windows.form1);
+    saveWithCtrlE(windows.form1);
     ASSERT_EQ(files(), QStringList{"report.pdf"});
     QFile saved(report);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -230,9 +232,9 @@ TEST_F(SavePdf, AFullDiskIsShownInTheErrorBoxAndLeavesTheOldFile) {
         return step == files::WriteStep::Write ? ENOSPC : 0;
     });
     MessageBoxRecorder boxes;
-    saveWithCtrlS(windows.form1);
+    saveWithCtrlE(windows.form1);
     windows.form4.showWindow();
-    saveWithCtrlS(windows.form4);
+    saveWithCtrlE(windows.form4);
     files::SetWriteFaultForTests({});
     const QString full = "Не удается записать файл «" + report + "»: на диске нет места.";
     EXPECT_EQ(boxes.errors(), (QStringList{full, full}));
@@ -244,7 +246,7 @@ TEST_F(SavePdf, AFullDiskIsShownInTheErrorBoxAndLeavesTheOldFile) {
 TEST_F(SavePdf, TheMainMenuReportNeedsAcceptedInputAndAHobType) {
     MessageBoxRecorder boxes;
     target("report.pdf");
-    saveWithCtrlS(windows.form1);
+    saveWithCtrlE(windows.form1);
     ASSERT_EQ(boxes.warnings().size(), 1);
     EXPECT_TRUE(
         boxes.warnings().front().contains(QStringLiteral("исходные данные не подтверждены")))
@@ -253,7 +255,7 @@ TEST_F(SavePdf, TheMainMenuReportNeedsAcceptedInputAndAHobType) {
     startDesign();
     windows.form1.showWindow();
     boxes.clear();
-    saveWithCtrlS(windows.form1);
+    saveWithCtrlE(windows.form1);
     ASSERT_EQ(boxes.warnings().size(), 1);
     EXPECT_TRUE(boxes.warnings().front().contains(QStringLiteral("не выбран тип фрезы")))
         << boxes.warnings().front().toStdString();
@@ -266,13 +268,14 @@ TEST_F(SavePdf, TheMainMenuReportNeedsAcceptedInputAndAHobType) {
     click(windows.form1, "B1");
     windows.form1.showWindow();
     boxes.clear();
-    saveWithCtrlS(windows.form1);
+    saveWithCtrlE(windows.form1);
     EXPECT_EQ(boxes.warnings().size(), 1);
     EXPECT_TRUE(files().isEmpty());
 }
 
-// The report's six pages are the pages the six windows print, in the order of the steps.
-TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSixSheets) {
+// The report's first six pages are the pages the six windows print, in the order of the
+// steps; the seventh is the wheel's sheet.
+TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSevenSheets) {
     if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
     chooseType();
     click(windows.form4, "Button1");
@@ -294,19 +297,24 @@ TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSixSheets) {
     click(windows.form1, "B3");
     printed(windows.form8, "Button2");
     windows.form8.closeWindow();
+    print::RecordingCanvas wheel;
+    printWheelSheet(wheel, program.printCursor, program.design, generateWheels(program.design));
+    pages.push_back(recordedReading(wheel));
 
     windows.form1.showWindow();
     const QString path = target("report.pdf");
     const QStringList entries = chooseFromContextMenu(windows.form1, QPoint(5, 5), SaveReportText.text());
-    EXPECT_EQ(entries.front(), SaveReportText.text() + QStringLiteral("\tCtrl+S"));
+    // The report's entry comes last before the language's.
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_EQ(entries[entries.size() - 2], SaveReportText.text() + QStringLiteral("\tCtrl+E"));
     ASSERT_EQ(suggestions.size(), 1);
     EXPECT_EQ(QFileInfo(suggestions.front()).fileName(),
               QStringLiteral("Расчет червячной фрезы.pdf"));
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(files(), QStringList{"report.pdf"});
-    EXPECT_EQ(pdfInfo(path, "Pages"), "6");
+    EXPECT_EQ(pdfInfo(path, "Pages"), "7");
     EXPECT_EQ(pdfInfo(path, "Title"), QStringLiteral("Расчет червячной фрезы"));
-    for (int page = 1; page <= 6; ++page) {
+    for (int page = 1; page <= 7; ++page) {
         EXPECT_EQ(pdfReading(path, page), pages[page - 1]) << "page " << page;
     }
 }

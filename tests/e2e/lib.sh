@@ -71,8 +71,8 @@ start_x() { # WORKDIR: sets DISPLAY
 }
 
 app_pid=
-start_program() { # PROGRAM LOG
-  QT_QPA_PLATFORM=xcb "$1" >"$2" 2>&1 &
+start_program() { # PROGRAM LOG [ARGUMENT...]
+  QT_QPA_PLATFORM=xcb "$1" "${@:3}" >"$2" 2>&1 &
   app_pid=$!
   session_pids+=("$app_pid")
 }

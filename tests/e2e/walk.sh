@@ -188,9 +188,9 @@ mkdir -p "$saved_dir"
 saved=$saved_dir/tooth-profile.pdf
 printed_words=$(pdftotext -raw "$sheet" - | tr -s ' \n' '  ')
 jobs_before_saving=$(job_count)
-xdotool key ctrl+s
+xdotool key ctrl+e
 save_dialog=$(new_active_window "$main" "$input" "$type_window" "$roughness" "$dimensions" "$profile") || true
-check "Ctrl+S in the tooth profile window opens the save dialog" test -n "$save_dialog"
+check "Ctrl+E in the tooth profile window opens the save dialog" test -n "$save_dialog"
 screenshot save-dialog
 # The name field has the focus, with the name taken from the sheet's title.
 xdotool key ctrl+a
@@ -315,10 +315,60 @@ xdotool mousemove --window "$main" 20 300 click 3
 screenshot main-menu-context-menu
 xdotool key Escape
 check "Escape leaves the context menu and the main menu active" poll_until is_active "$main"
+
+# --- the design as a document: saved, then opened through the open dialog and as the argument --
+design_file=$saved_dir/walked.hob.json
+xdotool key ctrl+s
+design_dialog=$(new_active_window "$main") || true
+check "Ctrl+S in the main menu of a design never saved opens the save dialog" test -n "$design_dialog"
+xdotool key ctrl+a
+xdotool type --delay 20 "$design_file"
+xdotool key Return
+check "Return in the save dialog closes it" poll_until is_hidden "$design_dialog"
+check "the design is saved as a file" poll_until test -s "$design_file"
+check "the main menu's title names the file" \
+  poll_until window_is "$main" "walked.hob.json - $menu_caption" 406x316
 click_box "$main" 54 255 300 25 # B5
 if check "B5 ends the program" poll_until program_ended; then
   wait "$app_pid"
   check "the program ended with status 0" test $? -eq 0
 fi
+
+# The windows of an opened design are those of the design typed and clicked above: the type
+# sheet shows its choices.
+opened_design_shows() { # WHERE
+  click_box "$main" 54 150 300 25 # B2
+  type_window=$(new_active_window "$main") || true
+  check "$1: B2 shows the hob type window" window_is "$type_window" "$menu_caption" 514x519
+  print_sheet "type-$1" "$type_window" 375 110 109 25
+  sheet_shows "1. Класс точности AA" "Цельная прецизионная (1)" "10°" "Левозаходная" \
+    "Шлифованный" "Сталь 45" "17"
+  click_box "$type_window" 375 170 110 25 # Отмена
+  poll_until is_active "$main"
+  click_box "$main" 54 255 300 25 # B5
+  check "$1: B5 ends the program without a question" poll_until program_ended
+}
+
+start_program "$program" "$out/reopened.log"
+main=$(new_active_window) || true
+require "the program starts again with the main menu" window_is "$main" "$menu_caption" 406x316
+xdotool key ctrl+o
+open_dialog=$(new_active_window "$main") || true
+check "Ctrl+O in the main menu opens the open dialog" test -n "$open_dialog"
+screenshot open-dialog
+xdotool key ctrl+a
+xdotool type --delay 20 "$design_file"
+xdotool key Return
+check "Return in the open dialog closes it" poll_until is_hidden "$open_dialog"
+check "the opened design's file names the main menu" \
+  poll_until window_is "$main" "walked.hob.json - $menu_caption" 406x316
+screenshot opened-design
+opened_design_shows "opened through the dialog"
+
+start_program "$program" "$out/argument.log" "$design_file"
+main=$(new_active_window) || true
+check "a design file as the one argument opens it in the windows" \
+  poll_until window_is "$main" "walked.hob.json - $menu_caption" 406x316
+opened_design_shows "the file argument"
 
 tally

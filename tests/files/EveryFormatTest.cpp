@@ -1,5 +1,5 @@
-// Every format the program writes (a PDF sheet or report, the profile as DXF and as CSV),
-// each through its own entry point, under the same rules with the same messages.
+// Every format the program writes (a PDF sheet or report, the profile as DXF and as CSV,
+// the design file), each through its own entry point, under the same rules with the same messages.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "FileFixtures.h"
+#include "app/DesignFile.h"
 #include "files/WriteFaults.h"
 #include "files/WriteOutcome.h"
 #include "print/PdfFile.h"
@@ -24,6 +25,9 @@ using files::WriteOutcome;
 struct Format {
     const char* name;
     std::function<WriteOutcome(const std::string& path)> save;
+    // Whether the entry point tells a missing name from a failed write; the others throw
+    // the message alone for the windows to show.
+    bool tellsBadName = false;
 };
 
 WriteOutcome SavedPdf(const std::string& path) {
@@ -34,6 +38,15 @@ WriteOutcome SavedPdf(const std::string& path) {
         return {};
     } catch (const std::runtime_error& error) {
         // The windows show the message; the status is the command line's affair.
+        return {WriteOutcome::Failed, error.what()};
+    }
+}
+
+WriteOutcome SavedDesign(const std::string& path) {
+    try {
+        writeDesignFile(QString::fromStdString(path), calculateDesign({}));
+        return {};
+    } catch (const std::runtime_error& error) {
         return {WriteOutcome::Failed, error.what()};
     }
 }
@@ -52,9 +65,12 @@ WriteOutcome SavedProfile(profile::ProfileFormat format, const std::string& path
 const Format Formats[] = {
     {"PDF", SavedPdf},
     {"DXF",
-     [](const std::string& path) { return SavedProfile(profile::ProfileFormat::Dxf, path); }},
+     [](const std::string& path) { return SavedProfile(profile::ProfileFormat::Dxf, path); },
+     true},
     {"CSV",
-     [](const std::string& path) { return SavedProfile(profile::ProfileFormat::Csv, path); }},
+     [](const std::string& path) { return SavedProfile(profile::ProfileFormat::Csv, path); },
+     true},
+    {"design file", SavedDesign},
 };
 
 // What stands at the name before the save, and how it stands after it.
@@ -144,7 +160,7 @@ TEST(EveryFormat, WritesUnderTheSameRulesWithTheSameMessages) {
             }
             if (c.noName) {
                 EXPECT_EQ(outcome.message, "Не задано имя файла: «»");
-                if (std::string(format.name) != "PDF") {
+                if (format.tellsBadName) {
                     EXPECT_EQ(outcome.status, WriteOutcome::BadName);
                 }
             } else {

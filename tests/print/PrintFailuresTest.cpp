@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "print/ConnectProbe.h"
 #include "print/PrintFailures.h"
 #include "support/QStringPrinting.h"
 
@@ -40,10 +41,12 @@ TEST(PrintFailures, AnHttpRefusalIsTheRefusalItMeans) {
 TEST(PrintFailures, AServerOutOfReachIsNamedWithTheReasonWhenOneIsKnown) {
     EXPECT_EQ(print::serverUnreachable(QStringLiteral("/run/cups/cups.sock"), ENOENT),
               QStringLiteral("сервер печати /run/cups/cups.sock недоступен: сокет не найден"));
-    EXPECT_EQ(print::serverUnreachable(QStringLiteral("printhost"), ECONNREFUSED),
-              QStringLiteral("сервер печати printhost недоступен: соединение отклонено"));
-    EXPECT_EQ(print::serverUnreachable(QStringLiteral("printhost"), 0),
-              QStringLiteral("сервер печати printhost недоступен"));
+    EXPECT_EQ(print::serverUnreachable(QStringLiteral("printhost:631"), ECONNREFUSED),
+              QStringLiteral("сервер печати printhost:631 недоступен: соединение отклонено"));
+    EXPECT_EQ(print::serverUnreachable(QStringLiteral("printhost:631"), print::UnknownServerName),
+              QStringLiteral("сервер печати printhost:631 недоступен: имя сервера не найдено"));
+    EXPECT_EQ(print::serverUnreachable(QStringLiteral("printhost:631"), 0),
+              QStringLiteral("сервер печати printhost:631 недоступен"));
 }
 
 TEST(PrintFailures, AFailureReadsAsAFailedPrint) {

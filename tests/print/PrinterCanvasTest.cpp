@@ -1,9 +1,11 @@
 // The printer canvas against print servers that fail each in its own way: none at its
-// socket, one that takes the connection and never answers, and a stand-in server that
+// socket or port, one that takes the connection and never answers, and a stand-in server that
 // closes, answers junk, has no default printer, refuses the job, stalls in the middle of
 // the document or gives the job up. (A real server refusing jobs, down, restarted, stopped
 // and without its default printer is walked end to end.)
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -74,6 +76,35 @@ TEST(PrinterCanvas, ARefusedSocketIsAServerOutOfReach) {
     const BareSocket refusing(false);
     PrintServerAt server(refusing.path());
     EXPECT_EQ(printError(), PrintFailed + QStringLiteral("сервер печати ") + refusing.path() +
+                                QStringLiteral(" недоступен: соединение отклонено"));
+}
+
+// A port on this machine bound but not listening: every connection to it is refused.
+class RefusingPort {
+  public:
+    RefusingPort() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no port");
+        port_ = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { ::close(fd_); }
+    QString server() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+
+  private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST(PrinterCanvas, ARefusedPortIsAServerOutOfReach) {
+    const RefusingPort refusing;
+    PrintServerAt server(refusing.server());
+    EXPECT_EQ(printError(), PrintFailed + QStringLiteral("сервер печати ") + refusing.server() +
                                 QStringLiteral(" недоступен: соединение отклонено"));
 }
 

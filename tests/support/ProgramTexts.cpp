@@ -115,11 +115,11 @@ void appendBoxes(QStringList& lines, MessageBoxRecorder& boxes) {
     boxes.clear();
 }
 
-// Ctrl+S of the main menu, shown in front.
+// The report's key (SavePdfKey) in the main menu, shown in front.
 void saveReport(QWidget& menu) {
     static_cast<ProgramWindow&>(menu).showWindow();
     for (QAction* action : menu.actions()) {
-        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S)) action->trigger();
+        if (action->shortcut() == SavePdfKey) action->trigger();
     }
     QApplication::processEvents();
 }

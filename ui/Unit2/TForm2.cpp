@@ -115,6 +115,9 @@ void TForm2::createLayout() {
     auto* button1 = addButton(this, "Button1", QRect(294, 349, 110, 25), CancelWords, font());
 
     connect(BoxMk, &QComboBox::editTextChanged, this, [this] { BoxMkChange(); });
+    for (QComboBox* combo : {BoxST, BoxMk, Box, BoxKv})
+        connect(combo, &QComboBox::editTextChanged, this, &TForm2::textsEdited);
+    connect(EdZk, &QLineEdit::textChanged, this, &TForm2::textsEdited);
     connectHandler(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connectHandler(button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connectHandler(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -202,14 +205,29 @@ void TForm2::showInNewLanguage() {
     BoxMkChange();
 }
 
+bool TForm2::enterAndConfirm(const design::InputTexts& entered) {
+    const auto choose = [](QComboBox* combo, const std::string& text) {
+        combo->setCurrentIndex(combo->findText(qt(text)));
+        combo->setEditText(qt(text));
+    };
+    // The module and the teeth are typed, the others chosen from their lists.
+    choose(BoxST, entered.Degree);
+    BoxMk->setEditText(qt(entered.Module));
+    EdZk->setText(qt(entered.Zk));
+    choose(Box, entered.WheelMaterial);
+    choose(BoxKv, entered.HeightFactor);
+    return Button2Click();
+}
+
 void TForm2::Button1Click() {
     closeWindow();
 }
 
-void TForm2::Button2Click() {
-    if (!reportOutcome(design::ConfirmInputData(texts(), program_.design))) return;
+bool TForm2::Button2Click() {
+    if (!reportOutcome(design::ConfirmInputData(texts(), program_.design))) return false;
     emit inputConfirmed();
     closeWindow();
+    return true;
 }
 
 void TForm2::Button3Click() {

@@ -18,7 +18,15 @@ class TForm2 : public ProgramWindow {
   public:
     explicit TForm2(Program& program, QWidget* parent = nullptr);
 
+    // The five texts as the fields hold them.
+    design::InputTexts texts() const;
+    // A design opened from a file: the texts put into the fields as a user would choose or
+    // type them, then OK. False, with the rule's warning shown, when OK refuses them.
+    bool enterAndConfirm(const design::InputTexts& texts);
+
   signals:
+    // A field's text changed, by the user or by program.
+    void textsEdited();
     // OK accepted the input data and closed the window: the main menu's B2 and B3 are
     // to be enabled.
     void inputConfirmed();
@@ -43,12 +51,11 @@ class TForm2 : public ProgramWindow {
     void BoxKeyUp();
 
     void Button1Click();
-    void Button2Click();
+    // OK; true when it accepted the texts.
+    bool Button2Click();
     void Button3Click();
     // "Сохранить лист в PDF...": the sheet of "Печать", saved.
     void saveSheet();
-
-    design::InputTexts texts() const;
 
     Program& program_;
     QComboBox* BoxST = nullptr;

@@ -5,6 +5,7 @@
 
 #include "window/Program.h"
 #include "window/ProgramWindow.h"
+#include "design/HobTypeChoices.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +19,12 @@ class TForm3 : public ProgramWindow {
     Q_OBJECT
   public:
     explicit TForm3(Program& program, QWidget* parent = nullptr);
+
+    // A design opened from a file, after the main menu's B2 step: the window's activation,
+    // then the choices made as a user makes them (the type button checked, the options
+    // chosen from their lists) and stored as "Далее >>" stores them, without going on to
+    // the next window. False, with the rule's message shown, when they are not stored.
+    bool enterAndStoreChoices(const design::HobTypeTexts& choices);
 
   signals:
     // "Далее >>" has stored the choices: the main dimensions window is to be shown.
@@ -36,6 +43,8 @@ class TForm3 : public ProgramWindow {
     void orderTabs();
 
     void Button1Click();
+    // The storing of "Далее >>"; true when the choices are stored.
+    bool storeChoices();
     void Button2Click();
     void Button3Click();
     void Button4Click();

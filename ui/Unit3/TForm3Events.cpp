@@ -44,13 +44,31 @@ void TForm3::showInNewLanguage() {
 }
 
 void TForm3::Button1Click() {
+    if (storeChoices()) emit mainDimensionsRequested();
+}
+
+bool TForm3::storeChoices() {
     const design::HobTypeVerdict verdict =
         design::ConfirmHobTypeChoices({checkedType(), utf8(Box1->currentText()),
                                        utf8(currentSource(Box2)), utf8(currentSource(Box3))},
                                       program_.design);
     if (verdict.closesWindow) closeWindow();
-    if (!reportOutcome(verdict.outcome)) return;
-    emit mainDimensionsRequested();
+    return reportOutcome(verdict.outcome);
+}
+
+bool TForm3::enterAndStoreChoices(const design::HobTypeTexts& choices) {
+    formActivate();
+    if (design::hobtype::IsChosen(choices.checkedType) &&
+        typeButtons_[choices.checkedType - 1]->isEnabled()) {
+        typeButtons_[choices.checkedType - 1]->setChecked(true);
+    }
+    const auto choose = [](QComboBox* combo, const std::string& text) {
+        combo->setCurrentIndex(combo->findText(qt(text)));
+    };
+    choose(Box1, choices.ReliefAngle);
+    choose(Box2, choices.Hand);
+    choose(Box3, choices.Profile);
+    return storeChoices();
 }
 
 void TForm3::Button2Click() {

@@ -23,7 +23,7 @@ ProfileSaveAnswer& answerForTests() {
 SavedFileKind kindOf(profile::ProfileFormat format) {
     const profile::ProfileFormatNames& names = profile::NamesOf(format);
     return {wording::Words{"ProfileFormats", names.dialogTitle.data()},
-            QCoreApplication::translate("ProfileFormats", names.filter.data()), qt(names.extension)};
+            wording::Words{"ProfileFormats", names.filter.data()}, qt(names.extension)};
 }
 
 // The section and the number of teeth, as last chosen in this run.

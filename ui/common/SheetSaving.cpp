@@ -28,7 +28,8 @@ QString& lastFolder() {
     return folder;
 }
 
-QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& suggestedPath) {
+QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& suggestedPath,
+                   QFileDialog::AcceptMode mode = QFileDialog::AcceptSave) {
     // Qt's own dialog speaks the program's language while it is open.
     QTranslator russian;
     if (wording::currentLanguage() == wording::Language::Russian &&
@@ -37,9 +38,10 @@ QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& su
         QCoreApplication::installTranslator(&russian);
     }
     QFileDialog dialog(&parent, kind.caption.text());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(kind.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    dialog.setNameFilter(kind.filter.text());
     dialog.setDefaultSuffix(kind.suffix);
     dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
     dialog.selectFile(QFileInfo(suggestedPath).fileName());
@@ -51,7 +53,7 @@ QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& su
 
 QAction* addSaveAction(QWidget& window, wording::Words text, std::function<void()> handler) {
     QAction* action = addContextEntry(window, "SaveToPdf", text, std::move(handler));
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    action->setShortcut(SavePdfKey);
     action->setShortcutVisibleInContextMenu(true);
     return action;
 }
@@ -62,6 +64,14 @@ QString askSavePath(QWidget& parent, const SavedFileKind& kind, const QString& s
     if (chosen.isEmpty()) return {};
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += u'.' + kind.suffix;
     lastFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+QString askOpenPath(QWidget& parent, const SavedFileKind& kind) {
+    const QString folder = lastFolder() + u'/';
+    const QString chosen =
+        hook() ? hook()(folder) : dialogPath(parent, kind, folder, QFileDialog::AcceptOpen);
+    if (!chosen.isEmpty()) lastFolder() = QFileInfo(chosen).absolutePath();
     return chosen;
 }
 

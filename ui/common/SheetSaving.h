@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 #include <functional>
 
@@ -17,8 +18,11 @@ inline constexpr wording::Words SaveSheetText =
 inline constexpr wording::Words SaveReportText =
     wording::words("SheetSaving", "Сохранить отчет в PDF...");
 
+// The key of the PDF entry in every window.
+inline const QKeySequence SavePdfKey{Qt::CTRL | Qt::Key_E};
+
 // Adds an entry to the window's context menu (a right click anywhere in the window),
-// also reached with Ctrl+S, that runs `handler` as an event handler. The menu is the
+// also reached with SavePdfKey, that runs `handler` as an event handler. The menu is the
 // window's actions, so other entries can stand beside it.
 QAction* addSaveAction(QWidget& window, wording::Words text, std::function<void()> handler);
 
@@ -26,10 +30,11 @@ QAction* addSaveAction(QWidget& window, wording::Words text, std::function<void(
 // a name without one gets.
 struct SavedFileKind {
     wording::Words caption;
-    QString filter;
+    wording::Words filter;
     QString suffix;
 };
-inline const SavedFileKind PdfFile{wording::words("SheetSaving", "Сохранить в PDF"), QStringLiteral("PDF (*.pdf)"),
+inline const SavedFileKind PdfFile{wording::words("SheetSaving", "Сохранить в PDF"),
+                                   wording::words("SheetSaving", "PDF (*.pdf)"),
                                    QStringLiteral("pdf")};
 
 // Asks where to save a file of the kind: the save dialog, in the program's language, opened
@@ -51,7 +56,11 @@ void saveSheetAsPdf(QWidget& window, const QString& suggestedName,
 void addSaveSheetAction(QWidget& window, wording::Words suggestedName,
                         std::function<void(print::Canvas&)> drawSheet);
 
-// Test seam. While a hook is set, askSavePath opens no dialog: the hook gets the path
+// Asks which file of the kind to open: the open dialog, in the program's language, in the
+// folder last saved to or opened from in this run. The path chosen; empty when cancelled.
+QString askOpenPath(QWidget& parent, const SavedFileKind& kind);
+
+// Test seam. While a hook is set, askSavePath and askOpenPath open no dialog: the hook gets the path
 // the dialog would suggest (folder and file name) and gives the path chosen, or an
 // empty text for a cancel. An empty hook restores the dialog.
 using SaveDialogHook = std::function<QString(const QString& suggestedPath)>;

@@ -1,0 +1,63 @@
+#include "sheets/WheelSheet.h"
+
+#include "drawings/WheelDrawings.h"
+#include "print/QtText.h"
+#include "print/SheetWriter.h"
+#include "sheets/WheelRows.h"
+#include "wording/CoreWords.h"
+
+namespace {
+
+// The drawings a little under their own size, to stand side by side on the page.
+const QRect SpacesPlace(20, 160, 520, 366);
+const QRect ChartPlace(550, 160, 360, 360);
+constexpr int RowsTop = 580;
+constexpr int FlatX = 600;
+constexpr int ThreadX = 770;
+
+}  // namespace
+
+QString GeneratedWheels::problem() const {
+    return wording::wheelProblemWords(!flat.made() ? flat : thread);
+}
+
+GeneratedWheels generateWheels(const design::HobDesign& design,
+                               const generation::GenerationControl& control) {
+    GeneratedWheels wheels;
+    wheels.flat = generation::GenerateWheel(design, generation::Model::Flat, control);
+    if (wheels.flat.made())
+        wheels.thread = generation::GenerateWheel(design, generation::Model::Thread, control);
+    return wheels;
+}
+
+void printWheelSheet(print::Canvas& canvas, print::PrintCursor& cursor,
+                     const design::HobDesign& design, const GeneratedWheels& wheels) {
+    print::SheetWriter sheet(canvas, cursor);
+    canvas.beginDoc();
+    sheet.heading(300, 100, QStringLiteral("Нарезаемое колесо"));
+    const QString problem = wheels.problem();
+    if (!problem.isEmpty()) {
+        sheet.placeRows(200);
+        sheet.rowFont();
+        sheet.text(0, print::LabelX, problem);
+        canvas.endDoc();
+        return;
+    }
+    const drawings::Drawing spaces = drawings::wheelSpacesDrawing(design, wheels.thread);
+    const drawings::Drawing chart = drawings::profileChartDrawing(wheels.flat, wheels.thread);
+    canvas.paintDrawing(SpacesPlace, spaces);
+    canvas.paintDrawing(ChartPlace, chart);
+
+    sheet.placeRows(RowsTop);
+    sheet.rowFont();
+    sheet.text(0, FlatX, QString::fromUtf8(FlatModelHead));
+    sheet.text(0, ThreadX, QString::fromUtf8(ThreadModelHead));
+    int k = 1;
+    for (const WheelRow& row : WheelRows) {
+        sheet.text(k, print::LabelX, QString::fromUtf8(row.label));
+        sheet.text(k, FlatX, qt(row.value(wheels.flat)));
+        sheet.text(k, ThreadX, qt(row.value(wheels.thread)));
+        ++k;
+    }
+    canvas.endDoc();
+}
