@@ -15,8 +15,8 @@ inline constexpr int ExitFileError = 1;  // a file that cannot be read or writte
 inline constexpr int ExitRefused = 2;    // input, a choice or an option refused
 
 // Runs the command line on the arguments after the program's name: the JSON, the help
-// or the version on `out`, a refusal or an error on `err`, one line. A report needs a
-// QGuiApplication (fonts and painting); the rest needs none.
+// or the version on `out`, a refusal or an error on `err`, one line. Only a report loads
+// the toolkit, through its own library (app/ToolkitParts.h).
 int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // What main() asks first: whether the program was started as a command line. One argument
@@ -25,6 +25,5 @@ bool isCommandLine(int argc, char** argv);
 // The design file the windows are to open, or null.
 const char* designFileArgument(int argc, char** argv);
 
-// main() for the command line: an application on the offscreen platform, whatever the
-// environment's display, and runCommandLine on standard output and error.
+// main() for the command line: runCommandLine on standard output and error.
 int commandLineMain(int argc, char** argv);

@@ -10,7 +10,7 @@
 namespace {
 
 std::string words(const design::Outcome& outcome) {
-    return wording::outcomeWords(outcome).toStdString();
+    return wording::outcomeWords(outcome);
 }
 
 [[noreturn]] void refuse(const std::string& message) {

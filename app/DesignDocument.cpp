@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "app/DesignFile.h"
+#include "app/DesignFileWriter.h"
 #include "app/DocumentEntries.h"
 #include "app/ProgramWindows.h"
 #include "app/SaveQuestion.h"

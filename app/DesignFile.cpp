@@ -1,11 +1,7 @@
 #include "app/DesignFile.h"
 
-#include <QFile>
-#include <stdexcept>
-
 #include "app/JsonReading.h"
 #include "files/BoundedRead.h"
-#include "files/WholeFile.h"
 
 namespace {
 
@@ -127,10 +123,4 @@ std::string storedResultsWarning(const Json& stored, const CalculatedDesign& des
     if (!differs) return {};
     return "файл " + path + ": сохраненное значение " + *differs +
            " не совпадает с расчетом по исходным данным; результаты рассчитаны заново";
-}
-
-void writeDesignFile(const QString& path, const CalculatedDesign& design) {
-    const files::WriteOutcome written =
-        files::WriteWholeFile(QFile::encodeName(path).toStdString(), designFileText(design));
-    if (!written.written()) throw std::runtime_error(written.message);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -61,7 +60,3 @@ struct OpenedDesign {
 };
 // Throws DesignFileFault, also for a design the windows would refuse.
 OpenedDesign openDesignFile(const std::string& path);
-
-// Writes the design file at `path` whole or not at all; a failure throws std::runtime_error
-// naming the path and the reason.
-void writeDesignFile(const QString& path, const CalculatedDesign& design);

@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QSettings>
 #include <QWidget>
-#include <cstring>
 
 #include "window/Handlers.h"
+#include "wording/Catalogue.h"
 
 namespace {
 
@@ -30,38 +30,13 @@ constexpr LanguageEntry Entries[] = {
 
 }  // namespace
 
-LanguageOption takeLanguageOption(int& argc, char** argv) {
-    LanguageOption option;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        std::optional<std::string> value;
-        if (std::strcmp(argument, "--lang") == 0) {
-            if (i + 1 < argc) value = argv[++i];
-            else option.refusal = "после --lang нет значения";
-        } else if (std::strncmp(argument, "--lang=", 7) == 0) {
-            value = argument + 7;
-        } else {
-            argv[kept++] = argv[i];
-            continue;
-        }
-        if (!value) continue;
-        option.language = wording::languageOfCode(QString::fromStdString(*value));
-        if (!option.language)
-            option.refusal = "--lang: неизвестное значение \"" + *value + "\", возможны ru, en";
-    }
-    argc = kept;
-    argv[argc] = nullptr;
-    return option;
-}
-
 wording::Language savedLanguage() {
-    const QString code = settings().value(QLatin1String(LanguageKey)).toString();
+    const std::string code = settings().value(QLatin1String(LanguageKey)).toString().toStdString();
     return wording::languageOfCode(code).value_or(wording::Language::Russian);
 }
 
 void saveLanguage(wording::Language language) {
-    settings().setValue(QLatin1String(LanguageKey), wording::codeOf(language));
+    settings().setValue(QLatin1String(LanguageKey), QLatin1String(wording::codeOf(language)));
 }
 
 void addLanguageMenu(QWidget& window) {

@@ -1,23 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "wording/Language.h"
 
 class QWidget;
 
-// The language of a run: `--lang ru|en` on the command line for the one run, else for the
-// windows the language chosen last in the main menu (kept in the settings), else Russian.
-// The system's locale never chooses it.
-
-struct LanguageOption {
-    std::optional<wording::Language> language;  // asked with --lang
-    std::string refusal;                        // for a --lang without a known language
-};
-
-// Takes `--lang X` or `--lang=X` out of the arguments, wherever it stands.
-LanguageOption takeLanguageOption(int& argc, char** argv);
+// The language of the windows: `--lang ru|en` for the one run (LanguageOption.h), else the
+// language chosen last in the main menu (kept in the settings), else Russian. The system's
+// locale never chooses it.
 
 // The language kept in the settings; Russian when none is kept.
 wording::Language savedLanguage();

@@ -16,4 +16,11 @@ std::optional<design::ProfileSection> SectionNamed(std::string_view option) {
     return std::nullopt;
 }
 
+std::string SectionOptions(std::string_view separator) {
+    std::string listed;
+    for (const SectionNames& names : Sections)
+        listed.append(listed.empty() ? "" : separator).append(names.option);
+    return listed;
+}
+
 }  // namespace profile

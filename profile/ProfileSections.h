@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "design/ProfileGeometry.h"
@@ -22,8 +23,14 @@ inline constexpr SectionNames Sections[] = {
 
 const SectionNames& NamesOf(design::ProfileSection section);
 
+// The sections' option names, joined by `separator`: "normal, axial".
+std::string SectionOptions(std::string_view separator);
+
 // The section of an option name; nothing for any other text.
 std::optional<design::ProfileSection> SectionNamed(std::string_view option);
+
+// The section a saved profile is in when none is asked for.
+inline constexpr design::ProfileSection DefaultSection = design::ProfileSection::Normal;
 
 // How many teeth a saved profile shows.
 inline constexpr int DefaultTeethShown = 3;

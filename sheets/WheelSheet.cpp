@@ -17,25 +17,12 @@ constexpr int ThreadX = 770;
 
 }  // namespace
 
-QString GeneratedWheels::problem() const {
-    return wording::wheelProblemWords(!flat.made() ? flat : thread);
-}
-
-GeneratedWheels generateWheels(const design::HobDesign& design,
-                               const generation::GenerationControl& control) {
-    GeneratedWheels wheels;
-    wheels.flat = generation::GenerateWheel(design, generation::Model::Flat, control);
-    if (wheels.flat.made())
-        wheels.thread = generation::GenerateWheel(design, generation::Model::Thread, control);
-    return wheels;
-}
-
 void printWheelSheet(print::Canvas& canvas, print::PrintCursor& cursor,
                      const design::HobDesign& design, const GeneratedWheels& wheels) {
     print::SheetWriter sheet(canvas, cursor);
     canvas.beginDoc();
     sheet.heading(300, 100, QStringLiteral("Нарезаемое колесо"));
-    const QString problem = wheels.problem();
+    const QString problem = QString::fromStdString(wording::wheelProblemWords(wheels.unmade()));
     if (!problem.isEmpty()) {
         sheet.placeRows(200);
         sheet.rowFont();

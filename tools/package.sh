@@ -42,8 +42,12 @@ for needed in fonts-liberation2 libqt6widgets6 libcups2; do
 done
 pass "depends on $depends"
 
+# The windows and the report: libraries the program loads when they are asked for.
+readonly toolkit_parts=/usr/lib/hob-calculator
 expected_files=(
   /usr/bin/hob-calculator
+  "$toolkit_parts/libhob-calculator-windows.so"
+  "$toolkit_parts/libhob-calculator-report.so"
   "/usr/share/applications/$app_id.desktop"
   "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   "/usr/share/mime/packages/$app_id.xml"
@@ -56,7 +60,7 @@ contents=$(dpkg-deb -c "$deb")
 for file in "${expected_files[@]}"; do
   [[ $contents == *" .$file"* ]] || fail "the package lacks $file"
 done
-pass "holds the program, the desktop file, the icon at every size and the design files' MIME type"
+pass "holds the program, its windows' and report's libraries, the desktop file, the icon at every size and the design files' MIME type"
 
 # apt-get pulls the dependencies; --reinstall replaces a package of the same version.
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstall "$deb" >/dev/null
@@ -68,7 +72,7 @@ pass "installed with dpkg"
 
 desktop-file-validate "/usr/share/applications/$app_id.desktop" ||
   fail "the installed desktop file is not valid"
-missing_libraries=$(ldd /usr/bin/hob-calculator | grep 'not found' || true)
+missing_libraries=$(ldd /usr/bin/hob-calculator "$toolkit_parts"/*.so | grep 'not found' || true)
 [[ -z $missing_libraries ]] || fail "the installed program misses libraries: $missing_libraries"
 pass "installed desktop file valid, every library found"
 

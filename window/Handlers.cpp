@@ -20,10 +20,10 @@ bool reportOutcome(const design::Outcome& outcome) {
         case design::Outcome::Accepted:
             return true;
         case design::Outcome::Warning:
-            showWarning(wording::outcomeWords(outcome));
+            showWarning(QString::fromStdString(wording::outcomeWords(outcome)));
             return false;
         case design::Outcome::ConversionError:
-            throw std::runtime_error(wording::outcomeWords(outcome).toStdString());
+            throw std::runtime_error(wording::outcomeWords(outcome));
     }
     return false;
 }

@@ -1,142 +1,129 @@
 #include "wording/CoreWords.h"
 
-#include <QCoreApplication>
+#include <string>
 
 #include "design/Codes.h"
 #include "design/HobClass.h"
 #include "numbertext/NumberWriting.h"
 #include "profile/ProfileSections.h"
-#include "wording/Numbers.h"
+#include "wording/Language.h"
+#include "wording/Say.h"
 
 namespace wording {
 
-QString outcomeWords(const design::Outcome& outcome) {
+std::string outcomeWords(const design::Outcome& outcome) {
     using design::Outcome;
-    const QString value = QString::fromStdString(outcome.value);
+    const std::string& value = outcome.value;
     switch (outcome.code) {
         case Outcome::None:
             return {};
         case Outcome::BadDegree:
-            return QCoreApplication::translate("CoreWords", "Неверная степень точности %1").arg(value);
+            return arg(say("CoreWords", "Неверная степень точности %1"), {value});
         case Outcome::BadModule:
-            return QCoreApplication::translate("CoreWords", "Неверный модуль %1").arg(value);
+            return arg(say("CoreWords", "Неверный модуль %1"), {value});
         case Outcome::BadTeeth:
-            return QCoreApplication::translate("CoreWords", "Неверное число зубьев %1").arg(value);
+            return arg(say("CoreWords", "Неверное число зубьев %1"), {value});
         case Outcome::BadMaterial:
-            return QCoreApplication::translate("CoreWords", "Неверная марка материала %1").arg(value);
+            return arg(say("CoreWords", "Неверная марка материала %1"), {value});
         case Outcome::BadHeight:
-            return QCoreApplication::translate("CoreWords", "Неверный коэффициент высоты %1").arg(value);
+            return arg(say("CoreWords", "Неверный коэффициент высоты %1"), {value});
         case Outcome::NoAdmissibleType:
-            return QCoreApplication::translate(
+            return say(
                 "CoreWords", "Для данного класса точности и модуля нет допустимого типа фрезы");
         case Outcome::NotAReal:
-            return QCoreApplication::translate("CoreWords", "'%1' is not a valid floating point value")
-                .arg(value);
+            return arg(say("CoreWords", "'%1' is not a valid floating point value"), {value});
         case Outcome::NotAWhole:
-            return QCoreApplication::translate("CoreWords", "'%1' is not a valid integer value").arg(value);
+            return arg(say("CoreWords", "'%1' is not a valid integer value"), {value});
     }
     return {};
 }
 
-QString moduleSeriesWords(design::ModuleSeries series) {
+std::string moduleSeriesWords(design::ModuleSeries series) {
     switch (series) {
         case design::ModuleSeries::First:
-            return QCoreApplication::translate("CoreWords", "Модуль - стандартный, 1-го ряда");
+            return say("CoreWords", "Модуль - стандартный, 1-го ряда");
         case design::ModuleSeries::Second:
-            return QCoreApplication::translate("CoreWords", "Модуль - стандартный, 2-го ряда");
+            return say("CoreWords", "Модуль - стандартный, 2-го ряда");
         case design::ModuleSeries::Third:
-            return QCoreApplication::translate("CoreWords", "Модуль - стандартный, 3-го ряда");
+            return say("CoreWords", "Модуль - стандартный, 3-го ряда");
         case design::ModuleSeries::NonStandard:
             break;
     }
-    return QCoreApplication::translate("CoreWords", "Модуль - нестандартный");
+    return say("CoreWords", "Модуль - нестандартный");
 }
 
-QString millimetres(double value) {
-    return QCoreApplication::translate("CoreWords", "%1 мм")
-        .arg(shownNumber(numtext::SheetNumberFormat(value, 3)));
+std::string millimetres(double value) {
+    return arg(say("CoreWords", "%1 мм"), {shownDecimal(numtext::SheetNumberFormat(value, 3))});
 }
 
-QString outlineProblemWords(const design::OutlineProblem& problem) {
+std::string outlineProblemWords(const design::OutlineProblem& problem) {
     using design::OutlineProblem;
     const design::SectionTooth& t = problem.tooth;
     switch (problem.code) {
         case OutlineProblem::None:
             return {};
         case OutlineProblem::NotCalculated:
-            return QCoreApplication::translate("CoreWords", "Профиль зуба не рассчитан");
+            return say("CoreWords", "Профиль зуба не рассчитан");
         case OutlineProblem::NoTeeth:
-            return QCoreApplication::translate("CoreWords",
+            return say("CoreWords",
                                                "Число зубьев профиля должно быть не меньше 1");
         case OutlineProblem::NotATooth:
-            return QCoreApplication::translate(
+            return arg(say(
                        "CoreWords",
-                       "Размеры профиля зуба не образуют зуба: шаг %1, толщина %2, высоты %3 и %4")
-                .arg(millimetres(t.pitch), millimetres(t.thickness), millimetres(t.addendum),
-                     millimetres(t.rootHeight));
+                       "Размеры профиля зуба не образуют зуба: шаг %1, толщина %2, высоты %3 и %4"), {millimetres(t.pitch), millimetres(t.thickness), millimetres(t.addendum), millimetres(t.rootHeight)});
         case OutlineProblem::AnglesOutOfRange:
-            return QCoreApplication::translate("CoreWords",
+            return say("CoreWords",
                                                "Углы профиля зуба должны лежать между 0° и 90°");
         case OutlineProblem::FlanksMeetBelowTip:
-            return QCoreApplication::translate("CoreWords",
+            return say("CoreWords",
                                                "Боковые стороны зуба сходятся ниже его вершины");
         case OutlineProblem::FlanksMeetAboveRoot:
-            return QCoreApplication::translate("CoreWords",
+            return say("CoreWords",
                                                "Боковые стороны впадины сходятся выше её дна");
         case OutlineProblem::TipRadiusTooLarge:
-            return QCoreApplication::translate(
+            return arg(say(
                        "CoreWords",
-                       "Радиус закругления головки %1 не помещается на вершине зуба шириной %2")
-                .arg(millimetres(t.tipRadius), millimetres(problem.available));
+                       "Радиус закругления головки %1 не помещается на вершине зуба шириной %2"), {millimetres(t.tipRadius), millimetres(problem.available)});
         case OutlineProblem::RootRadiusTooLarge:
-            return QCoreApplication::translate(
+            return arg(say(
                        "CoreWords",
-                       "Радиус закругления ножки %1 не помещается во впадине шириной %2")
-                .arg(millimetres(t.rootRadius), millimetres(problem.available));
+                       "Радиус закругления ножки %1 не помещается во впадине шириной %2"), {millimetres(t.rootRadius), millimetres(problem.available)});
         case OutlineProblem::RadiiTooLarge:
-            return QCoreApplication::translate("CoreWords",
+            return arg(say("CoreWords",
                                                "Радиусы закругления головки %1 и ножки %2 не "
-                                               "помещаются на боковой стороне зуба длиной %3")
-                .arg(millimetres(t.tipRadius), millimetres(t.rootRadius),
-                     millimetres(problem.available));
+                                               "помещаются на боковой стороне зуба длиной %3"), {millimetres(t.tipRadius), millimetres(t.rootRadius), millimetres(problem.available)});
     }
     return {};
 }
 
-QString saveOutcomeWords(const profile::SaveOutcome& outcome) {
+std::string saveOutcomeWords(const profile::SaveOutcome& outcome) {
     using profile::SaveOutcome;
     switch (outcome.problem) {
         case SaveOutcome::None:
             return {};
         case SaveOutcome::TeethShownOutOfRange:
-            return QCoreApplication::translate("CoreWords",
-                                               "Число зубьев профиля должно быть от %1 до %2, а не %3")
-                .arg(profile::MinTeethShown)
-                .arg(profile::MaxTeethShown)
-                .arg(outcome.teethShown);
+            return arg(say("CoreWords",
+                                               "Число зубьев профиля должно быть от %1 до %2, а не %3"), {std::to_string(profile::MinTeethShown), std::to_string(profile::MaxTeethShown), std::to_string(outcome.teethShown)});
         case SaveOutcome::NoOutline:
             return outlineProblemWords(outcome.outline);
         case SaveOutcome::FileRefused:
-            return QString::fromStdString(outcome.fileMessage);
+            return outcome.fileMessage;
         case SaveOutcome::UnknownFormat:
-            return QCoreApplication::translate("CoreWords", "Неизвестный формат профиля");
+            return say("CoreWords", "Неизвестный формат профиля");
         case SaveOutcome::SpacesOutOfRange:
-            return QCoreApplication::translate("CoreWords",
-                                               "Число впадин колеса должно быть от %1 до %2, а не %3")
-                .arg(profile::MinTeethShown)
-                .arg(profile::MaxTeethShown)
-                .arg(outcome.teethShown);
+            return arg(say("CoreWords",
+                                               "Число впадин колеса должно быть от %1 до %2, а не %3"), {std::to_string(profile::MinTeethShown), std::to_string(profile::MaxTeethShown), std::to_string(outcome.teethShown)});
         case SaveOutcome::NoWheel:
             return wheelProblemWords(outcome.wheelProblem, outcome.outline);
     }
     return {};
 }
 
-QString wheelProblemWords(const generation::WheelResult& wheel) {
+std::string wheelProblemWords(const generation::WheelResult& wheel) {
     return wheelProblemWords(wheel.problem, wheel.outline);
 }
 
-QString wheelProblemWords(generation::WheelProblem problem,
+std::string wheelProblemWords(generation::WheelProblem problem,
                           const design::OutlineProblem& outline) {
     using generation::WheelProblem;
     switch (problem) {
@@ -145,49 +132,45 @@ QString wheelProblemWords(generation::WheelProblem problem,
         case WheelProblem::NoOutline:
             return outlineProblemWords(outline);
         case WheelProblem::HobOutOfRange:
-            return QCoreApplication::translate(
+            return say(
                 "CoreWords", "Размеры фрезы не позволяют смоделировать нарезание колеса");
         case WheelProblem::RootCutsTips:
-            return QCoreApplication::translate(
+            return say(
                 "CoreWords", "Закругление ножки зуба фрезы срезает вершины зубьев колеса");
         case WheelProblem::NotConverging:
-            return QCoreApplication::translate(
+            return say(
                 "CoreWords",
                 "Расчет витка фрезы не сходится: уточнение поиска меняет профиль колеса больше "
                 "чем на 0,01 мкм");
         case WheelProblem::PointedTeeth:
-            return QCoreApplication::translate("CoreWords", "Зубья колеса получаются заостренными");
+            return say("CoreWords", "Зубья колеса получаются заостренными");
         case WheelProblem::FilletNotTraced:
-            return QCoreApplication::translate(
+            return say(
                 "CoreWords", "Профиль колеса не удается построить: галтель впадины не прослеживается");
         case WheelProblem::Cancelled:
-            return QCoreApplication::translate("CoreWords", "Расчет колеса прерван");
+            return say("CoreWords", "Расчет колеса прерван");
     }
     return {};
 }
 
-QString wheelNote(const design::HobDesign& d) {
-    return QCoreApplication::translate("CoreWords", "Колесо m %1 мм, z %2, торцовое сечение")
-        .arg(shownNumber(numtext::GeneralFormat(d.Module)))
-        .arg(d.Zk);
+std::string wheelNote(const design::HobDesign& d) {
+    return arg(say("CoreWords", "Колесо m %1 мм, z %2, торцовое сечение"), {shownDecimal(numtext::GeneralFormat(d.Module)), std::to_string(d.Zk)});
 }
 
-QString sectionWords(design::ProfileSection section) {
+std::string sectionWords(design::ProfileSection section) {
     if (section == design::ProfileSection::Axial)
-        return QCoreApplication::translate("CoreWords", "осевое сечение");
-    return QCoreApplication::translate("CoreWords", "нормальное сечение");
+        return say("CoreWords", "осевое сечение");
+    return say("CoreWords", "нормальное сечение");
 }
 
-QString profileNote(const design::HobDesign& d, design::ProfileSection section) {
-    QString note = QCoreApplication::translate("CoreWords", "Фреза m %1 мм")
-                       .arg(shownNumber(numtext::GeneralFormat(d.Module)));
+std::string profileNote(const design::HobDesign& d, design::ProfileSection section) {
+    std::string note = arg(say("CoreWords", "Фреза m %1 мм"), {shownDecimal(numtext::GeneralFormat(d.Module))});
     const std::string letters = design::ClassLetters(d);
     if (!letters.empty())
-        note += QCoreApplication::translate("CoreWords", ", класс %1")
-                    .arg(QString::fromStdString(letters));
-    if (d.Hand == design::hand::Right) note += QCoreApplication::translate("CoreWords", ", правая");
-    if (d.Hand == design::hand::Left) note += QCoreApplication::translate("CoreWords", ", левая");
-    return note + QStringLiteral(", ") + sectionWords(section);
+        note += arg(say("CoreWords", ", класс %1"), {letters});
+    if (d.Hand == design::hand::Right) note += say("CoreWords", ", правая");
+    if (d.Hand == design::hand::Left) note += say("CoreWords", ", левая");
+    return note + std::string(", ") + sectionWords(section);
 }
 
 }  // namespace wording

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 #include "design/HobDesign.h"
 #include "design/InputRules.h"
@@ -9,36 +9,36 @@
 #include "generation/WheelGeneration.h"
 #include "profile/ProfileFile.h"
 
-// The words of the core's named outcomes, in the language of the run.
+// The words of the core's named outcomes, in the language of the run (UTF-8, no toolkit).
 namespace wording {
 
 // The text of an input rule's warning or conversion error, as its box or the command line
 // shows it (a conversion error without the box's closing point).
-QString outcomeWords(const design::Outcome& outcome);
+std::string outcomeWords(const design::Outcome& outcome);
 
 // The label of a module series: "Модуль - стандартный, 1-го ряда", ...
-QString moduleSeriesWords(design::ModuleSeries series);
+std::string moduleSeriesWords(design::ModuleSeries series);
 
 // Why a tooth outline cannot be drawn, with its measures.
-QString outlineProblemWords(const design::OutlineProblem& problem);
+std::string outlineProblemWords(const design::OutlineProblem& problem);
 
 // What a failed profile save says; empty when it was saved.
-QString saveOutcomeWords(const profile::SaveOutcome& outcome);
+std::string saveOutcomeWords(const profile::SaveOutcome& outcome);
 
 // Why the generating simulation gave no wheel; empty when it gave one.
-QString wheelProblemWords(const generation::WheelResult& wheel);
-QString wheelProblemWords(generation::WheelProblem problem, const design::OutlineProblem& outline);
+std::string wheelProblemWords(const generation::WheelResult& wheel);
+std::string wheelProblemWords(generation::WheelProblem problem, const design::OutlineProblem& outline);
 
 // The line of text the wheel's drawing carries: module, teeth and the section.
-QString wheelNote(const design::HobDesign& design);
+std::string wheelNote(const design::HobDesign& design);
 
 // The line of text the profile drawing carries: module, class, hand and section.
-QString profileNote(const design::HobDesign& design, design::ProfileSection section);
+std::string profileNote(const design::HobDesign& design, design::ProfileSection section);
 
 // A section as the user reads it: "нормальное сечение", "осевое сечение".
-QString sectionWords(design::ProfileSection section);
+std::string sectionWords(design::ProfileSection section);
 
 // "<number> мм" with three places cut, as the profile messages write lengths.
-QString millimetres(double value);
+std::string millimetres(double value);
 
 }  // namespace wording

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace wording {
 
@@ -12,14 +13,16 @@ enum class Language { Russian, English };
 // The language of this run, Russian until chosen.
 Language currentLanguage();
 
-// Makes `language` the language of the run: installs its catalogue (or removes the one in
-// force), which sends every widget a QEvent::LanguageChange. Before the application object
-// exists it only chooses: installCatalogue() then installs it.
-void useLanguage(Language language);
-void installCatalogue();
+// Makes `language` the language of the run for the words made without the toolkit; the
+// windows install its catalogue with useLanguage (Catalogue.h).
+void chooseLanguage(Language language);
 
 // The language of a code ("ru", "en"); nothing for any other text.
-std::optional<Language> languageOfCode(const QString& code);
-QString codeOf(Language language);
+std::optional<Language> languageOfCode(std::string_view code);
+const char* codeOf(Language language);
+
+// A number text of the core (decimal comma) as the language writes it: the comma in
+// Russian, the point in English.
+std::string shownDecimal(std::string commaText);
 
 }  // namespace wording

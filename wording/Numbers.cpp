@@ -13,7 +13,7 @@ QString shownNumber(const QString& commaText) {
 }
 
 QString shownNumber(const std::string& commaText) {
-    return shownNumber(QString::fromStdString(commaText));
+    return QString::fromStdString(shownDecimal(commaText));
 }
 
 QString shownValue(const std::string& text) {

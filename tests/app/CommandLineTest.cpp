@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -329,8 +331,7 @@ TEST_F(CommandLineFiles, WritesTheProfileOfTheSectionAsDxfAndCsv) {
     const QString expectedCsv = dir.filePath("expected.csv");
     ASSERT_TRUE(profile::SaveProfile(c.record, profile::ProfileFormat::Dxf,
                                      design::ProfileSection::Axial, 5, expectedDxf.toStdString(),
-                                     wording::profileNote(c.record, design::ProfileSection::Axial)
-                                         .toStdString())
+                                     wording::profileNote(c.record, design::ProfileSection::Axial))
                     .saved());
     ASSERT_TRUE(profile::SaveProfile(c.record, profile::ProfileFormat::Csv,
                                      design::ProfileSection::Axial, 5, expectedCsv.toStdString(), "")
@@ -390,18 +391,76 @@ TEST_F(CommandLineFiles, RefusesABadSectionOrNumberOfTeethBeforeWritingAnything)
     }
 }
 
+// The help and the version by their names or their letters; the options themselves are
+// checked against the help in the options' own test.
 TEST(CommandLine, HelpAndVersion) {
     const ProgramRun help = runProgram({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option :
-         {"--json", "--report", "--dxf", "--csv", "--section", "--teeth-shown", "--degree",
-          "--module", "--teeth", "--material", "--height", "--type", "--relief", "--hand",
-          "--profile", "--design", "--version"}) {
-        EXPECT_TRUE(help.out.contains(option)) << option;
-    }
+    EXPECT_TRUE(help.err.isEmpty());
+    EXPECT_TRUE(help.out.startsWith("Расчет червячной фрезы.\n")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("--wheel-csv")) << help.out.toStdString();
+    EXPECT_EQ(runProgram({"-h"}).out, help.out);
     const ProgramRun version = runProgram({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("hob-calculator ")) << version.out.toStdString();
+    EXPECT_EQ(runProgram({"-v"}).out, version.out);
+}
+
+// The shared libraries a run of the program loads, by file name, as the dynamic loader
+// reports them.
+QStringList loadedLibraries(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(HOB_CALCULATOR), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    QStringList loaded;
+    static const QRegularExpression file(QStringLiteral(R"(file=(\S+) \[0\];  (needed|dynamically loaded) by)"));
+    for (const QString& line : QString::fromUtf8(process.readAllStandardError()).split('\n')) {
+        const QRegularExpressionMatch match = file.match(line);
+        if (match.hasMatch()) loaded << QFileInfo(match.captured(1)).fileName();
+    }
+    return loaded;
+}
+
+// The libraries of the toolkit, the display and the fonts among `loaded`.
+QStringList toolkitLibraries(const QStringList& loaded) {
+    static const QRegularExpression toolkit(
+        QStringLiteral("^lib(Qt6|xcb|X11|fontconfig|freetype|harfbuzz|EGL|GL|icu|glib|dbus|"
+                       "hob-calculator-)"));
+    return loaded.filter(toolkit);
+}
+
+// Everything but the report computes and writes without the toolkit: no Qt library, no
+// library of the display or the fonts, and so no font and no plugin either.
+TEST_F(CommandLineFiles, LoadsTheToolkitForTheReportAlone) {
+    const QString design = dir.filePath("design.json");
+    write("design.json", runProgram(QStringList({"--json"}) + Precision).out);
+    const QList<QStringList> plain = {
+        QStringList({"--json"}) + Precision,
+        {"--json", "--design", design},
+        {"--dxf", dir.filePath("p.dxf"), "--design", design},
+        {"--csv", dir.filePath("p.csv"), "--section", "axial"},
+        {"--wheel-dxf", dir.filePath("w.dxf"), "--design", design},
+        {"--help"},
+        {"--version"},
+        {"--module", "1.125"},
+        {"--json", "--module", "26"},
+        {"--json", "--design", dir.filePath("missing.json")},
+    };
+    for (const QStringList& arguments : plain) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const QStringList loaded = loadedLibraries(arguments);
+        EXPECT_TRUE(loaded.contains(QStringLiteral("libc.so.6"))) << loaded.join(' ').toStdString();
+        EXPECT_EQ(toolkitLibraries(loaded), QStringList());
+    }
+    const QStringList report =
+        loadedLibraries(QStringList({"--report", dir.filePath("r.pdf")}) + Precision);
+    EXPECT_TRUE(report.contains(QStringLiteral("libhob-calculator-report.so")));
+    EXPECT_TRUE(report.contains(QStringLiteral("libQt6Gui.so.6")));
+    EXPECT_FALSE(report.contains(QStringLiteral("libQt6Widgets.so.6")));
+    EXPECT_FALSE(report.contains(QStringLiteral("libhob-calculator-windows.so")));
 }
 
 // Each page of the report holds, in order, the texts its sheet draws.

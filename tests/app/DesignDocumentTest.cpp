@@ -1,9 +1,11 @@
 // The design as a document in the windows: opened, saved, the title, the question before
 // changes are lost, the recent designs, a dropped file, the keys.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -14,11 +16,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <cerrno>
 
 #include "app/DesignFile.h"
+#include "app/DesignFileWriter.h"
 #include "app/DocumentEntries.h"
 #include "app/ProgramWindows.h"
 #include "app/SaveQuestion.h"
+#include "files/WriteFaults.h"
 #include "support/ContextMenu.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalAnswer.h"
@@ -507,6 +512,38 @@ TEST_F(DesignDocumentTest, TheAboutBoxListsTheKeys) {
     for (QLabel* label : session.windows.form6.findChildren<QLabel*>("KeyMeaning"))
         meanings << label->text();
     EXPECT_EQ(meanings.front(), QStringLiteral("Открыть расчет..."));
+}
+
+// A save that fails (a full disk, a FIFO at the name) shows the error box naming the file and
+// the reason; the file saved before stays as it was, and so do the document's file and mark.
+TEST_F(DesignDocumentTest, AFailedSaveIsShownAndLeavesTheFileAndTheDocument) {
+    const QString path = file(Typed[1], QStringLiteral("gear.hob.json"));
+    ASSERT_TRUE(document.open(path));
+    const QString before = text(path);
+    setTeeth("41");
+    ASSERT_TRUE(menu.isWindowModified());
+
+    MessageBoxRecorder boxes;
+    files::SetWriteFaultForTests([](files::WriteStep step, const std::string&) {
+        return step == files::WriteStep::Write ? ENOSPC : 0;
+    });
+    EXPECT_FALSE(document.save(menu));
+    files::SetWriteFaultForTests({});
+    const QString fifo = dir.filePath("fifo.hob.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    answer = fifo;
+    EXPECT_FALSE(document.saveAs(menu));
+
+    EXPECT_EQ(boxes.errors(),
+              (QStringList{"Не удается записать файл «" + path + "»: на диске нет места.",
+                           "Не удается записать файл «" + fifo +
+                               "»: это канал (FIFO), а не обычный файл."}));
+    EXPECT_EQ(text(path), before);
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"fifo.hob.json", "gear.hob.json"}));
+    EXPECT_EQ(document.path(), path);
+    EXPECT_TRUE(menu.isWindowModified());
 }
 
 }  // namespace

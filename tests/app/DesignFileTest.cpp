@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/DesignFile.h"
+#include "app/DesignFileWriter.h"
 #include "support/QStringPrinting.h"
 
 namespace {

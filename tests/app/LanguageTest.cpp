@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/LanguageChoice.h"
+#include "app/LanguageOption.h"
+#include "wording/Catalogue.h"
 #include "app/ProgramWindows.h"
 #include "support/QStringPrinting.h"
 #include "support/RecordingCanvas.h"

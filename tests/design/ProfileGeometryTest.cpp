@@ -23,7 +23,7 @@ namespace {
 
 // The problem in the words the user reads.
 std::string Words(const design::OutlineProblem& problem) {
-    return wording::outlineProblemWords(problem).toStdString();
+    return wording::outlineProblemWords(problem);
 }
 
 constexpr double Tolerance = 1e-9;

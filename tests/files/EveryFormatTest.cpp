@@ -10,6 +10,7 @@
 
 #include "FileFixtures.h"
 #include "app/DesignFile.h"
+#include "app/DesignFileWriter.h"
 #include "files/WriteFaults.h"
 #include "files/WriteOutcome.h"
 #include "print/PdfFile.h"
@@ -59,16 +60,14 @@ WriteOutcome SavedProfile(profile::ProfileFormat format, const std::string& path
         saved.status == profile::SaveOutcome::Saved      ? WriteOutcome::Written
         : saved.status == profile::SaveOutcome::BadInput ? WriteOutcome::BadName
                                                          : WriteOutcome::Failed;
-    return {status, wording::saveOutcomeWords(saved).toStdString()};
+    return {status, wording::saveOutcomeWords(saved)};
 }
 
 const Format Formats[] = {
     {"PDF", SavedPdf},
-    {"DXF",
-     [](const std::string& path) { return SavedProfile(profile::ProfileFormat::Dxf, path); },
+    {"DXF", [](const std::string& path) { return SavedProfile(profile::ProfileFormat::Dxf, path); },
      true},
-    {"CSV",
-     [](const std::string& path) { return SavedProfile(profile::ProfileFormat::Csv, path); },
+    {"CSV", [](const std::string& path) { return SavedProfile(profile::ProfileFormat::Csv, path); },
      true},
     {"design file", SavedDesign},
 };

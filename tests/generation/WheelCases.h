@@ -23,5 +23,5 @@ inline constexpr HobInput WheelCases[] = {
 
 // Why a simulation gave no wheel, in the words the user reads.
 inline std::string Words(const generation::WheelResult& wheel) {
-    return wording::wheelProblemWords(wheel).toStdString();
+    return wording::wheelProblemWords(wheel);
 }

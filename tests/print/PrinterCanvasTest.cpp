@@ -172,6 +172,27 @@ TEST(PrinterCanvas, AServerStallingInTheDocumentIsAFailedPrintAndItsJobIsCancell
     }
 }
 
+// A document far larger than the socket takes at once: the stall is met inside the write
+// of the document, not in the wait for its answer.
+TEST(PrinterCanvas, AServerStallingInALargeDocumentIsAFailedPrintAndItsJobIsCancelled) {
+    StandInPrintServer stand(ServerManner::StallsInDocument);
+    PrintServerAt at(stand.socket());
+    QElapsedTimer clock;
+    clock.start();
+    QString message;
+    try {
+        print::PrintServer server;
+        server.printPdf(server.defaultPrinter(), QStringLiteral("large"),
+                        QByteArray(32 << 20, 'x'));
+    } catch (const std::runtime_error& error) {
+        message = QString::fromUtf8(error.what());
+    }
+    EXPECT_EQ(message, PrintFailed + QStringLiteral("сервер печати не отвечает"));
+    EXPECT_LT(clock.elapsed(), 6 * print::PrintServerTimeoutMs);
+    EXPECT_FALSE(stand.documentComplete());
+    EXPECT_EQ(stand.cancelledJobs(), std::vector<int>{StandInPrintServer::JobId});
+}
+
 TEST(PrinterCanvas, AJobTheServerGivesUpAfterItsDocumentIsAFailedPrint) {
     StandInPrintServer stand(ServerManner::AbortsJob);
     PrintServerAt server(stand.socket());

@@ -125,7 +125,7 @@ TEST(ProfileDxf, TheNoteHasTheDraftingHeightClearOfTheOutline) {
         ScratchFolder folder;
         const std::string path = folder.file("profile.dxf");
         std::ofstream(path, std::ios::binary)
-            << profile::ProfileDxf(outline, wording::profileNote(d, ProfileSection::Normal).toStdString());
+            << profile::ProfileDxf(outline, wording::profileNote(d, ProfileSection::Normal));
         DxfReadBack read;
         ASSERT_TRUE(ReadDxf(path, read));
         const ReadEntity& note = read.entities.back();

@@ -21,7 +21,7 @@ namespace {
 
 // The outcome in the words the user reads.
 std::string Words(const SaveOutcome& outcome) {
-    return wording::saveOutcomeWords(outcome).toStdString();
+    return wording::saveOutcomeWords(outcome);
 }
 
 SaveOutcome SaveProfile(const HobDesign& design, ProfileFormat format, ProfileSection section,

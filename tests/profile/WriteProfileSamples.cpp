@@ -36,10 +36,10 @@ int main(int argc, char** argv) {
             const std::string path = std::string(argv[1]) + "/" + d.name + "-" + s.name + ".dxf";
             const profile::SaveOutcome outcome =
                 profile::SaveProfile(record, profile::ProfileFormat::Dxf, s.section, d.teeth, path,
-                                     wording::profileNote(record, s.section).toStdString());
+                                     wording::profileNote(record, s.section));
             if (!outcome.saved()) {
                 std::fprintf(stderr, "%s: %s\n", path.c_str(),
-                             wording::saveOutcomeWords(outcome).toUtf8().constData());
+                             wording::saveOutcomeWords(outcome).c_str());
                 return 1;
             }
         }

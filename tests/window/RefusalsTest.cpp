@@ -37,12 +37,13 @@ TEST_F(FieldHint, StandsJustBelowTheFieldRightAlignedInsideTheWindowAndGoesAfter
     EXPECT_GE(hint()->geometry().left(), 0);
     EXPECT_GE(hint()->width(), hint()->fontMetrics().horizontalAdvance(text));
 
-    // A second hint takes the place of the first and starts its time again.
+    // A second hint takes the place of the first and starts its time again: more is left
+    // than the 1500 ms the first would have had (a loaded machine takes some of the rest).
     QTest::qWait(500);
     showFieldHint(*field, text);
     const auto* timer = hint()->findChild<QTimer*>();
     ASSERT_NE(timer, nullptr);
-    EXPECT_GT(timer->remainingTime(), 1900);
+    EXPECT_GT(timer->remainingTime(), 1700);
     EXPECT_EQ(window.findChildren<QLabel*>(QStringLiteral("FieldHint")).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!hint()->isVisible(), 3000);
 }

@@ -32,18 +32,18 @@ TEST(OutcomeWords, NameTheFieldAndTheText) {
         {design::WarningOf(Outcome::BadModule, "%1%2"), "Неверный модуль %1%2"},
         {{}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(wording::outcomeWords(c.outcome), QString::fromUtf8(c.words));
+    for (const auto& c : cases) EXPECT_EQ(wording::outcomeWords(c.outcome), c.words);
 }
 
 TEST(ModuleSeriesWords, NameTheRow) {
     EXPECT_EQ(wording::moduleSeriesWords(design::ModuleSeries::First),
-              QStringLiteral("Модуль - стандартный, 1-го ряда"));
+              std::string("Модуль - стандартный, 1-го ряда"));
     EXPECT_EQ(wording::moduleSeriesWords(design::ModuleSeries::Second),
-              QStringLiteral("Модуль - стандартный, 2-го ряда"));
+              std::string("Модуль - стандартный, 2-го ряда"));
     EXPECT_EQ(wording::moduleSeriesWords(design::ModuleSeries::Third),
-              QStringLiteral("Модуль - стандартный, 3-го ряда"));
+              std::string("Модуль - стандартный, 3-го ряда"));
     EXPECT_EQ(wording::moduleSeriesWords(design::ModuleSeries::NonStandard),
-              QStringLiteral("Модуль - нестандартный"));
+              std::string("Модуль - нестандартный"));
 }
 
 // The note says the module, the class, the hand and the section.
@@ -53,11 +53,11 @@ TEST(ProfileNote, NamesTheDesign) {
     d.HobClass = " A";
     d.Hand = RightHand;
     EXPECT_EQ(wording::profileNote(d, design::ProfileSection::Normal),
-              QStringLiteral("Фреза m 1,5 мм, класс A, правая, нормальное сечение"));
+              std::string("Фреза m 1,5 мм, класс A, правая, нормальное сечение"));
     d.Hand = LeftHand;
     d.HobClass = "AA";
     EXPECT_EQ(wording::profileNote(d, design::ProfileSection::Axial),
-              QStringLiteral("Фреза m 1,5 мм, класс AA, левая, осевое сечение"));
+              std::string("Фреза m 1,5 мм, класс AA, левая, осевое сечение"));
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ void TForm2::createLayout() {
     BoxMk =
         addCombo(this, "BoxMk", QRect(349, 123, 70, 24), Modules, qt(initial.Module), fieldFont);
     InfM = addLabel(this, "InfM", 68, 150,
-                    wording::moduleSeriesWords(design::ModuleSeriesOf(initial.Module)),
+                    QString::fromStdString(wording::moduleSeriesWords(design::ModuleSeriesOf(initial.Module))),
                     captionFont(), Maroon);
     addLabel(this, "Label3", 23, 187, words("TForm2", "3. Число зубьев "), captionFont(), Navy);
     EdZk = addEdit(this, "EdZk", QRect(349, 183, 70, 24), qt(initial.Zk), fieldFont);
@@ -192,7 +192,8 @@ bool TForm2::EdZkKeyPress(char32_t key) {
 }
 
 void TForm2::BoxMkChange() {
-    setLabelText(InfM, wording::moduleSeriesWords(design::ModuleSeriesOf(utf8(BoxMk->currentText()))));
+    setLabelText(InfM, QString::fromStdString(wording::moduleSeriesWords(
+                           design::ModuleSeriesOf(utf8(BoxMk->currentText())))));
 }
 
 void TForm2::BoxKeyUp() {

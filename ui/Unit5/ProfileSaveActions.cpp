@@ -18,8 +18,8 @@ void saveProfile(QWidget& window, const design::HobDesign& record, profile::Prof
     const profile::SaveOutcome outcome =
         profile::SaveProfile(record, format, choice->section, choice->teeth,
                              QFile::encodeName(choice->path).toStdString(),
-                             wording::profileNote(record, choice->section).toStdString());
-    if (!outcome.saved()) throw std::runtime_error(wording::saveOutcomeWords(outcome).toStdString());
+                             wording::profileNote(record, choice->section));
+    if (!outcome.saved()) throw std::runtime_error(wording::saveOutcomeWords(outcome));
 }
 
 }  // namespace

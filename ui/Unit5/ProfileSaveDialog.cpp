@@ -38,7 +38,7 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
     auto* sections = new QComboBox(&dialog);
     sections->setObjectName(QStringLiteral("Section"));
     for (const profile::SectionNames& names : profile::Sections) {
-        sections->addItem(wording::sectionWords(names.section),
+        sections->addItem(QString::fromStdString(wording::sectionWords(names.section)),
                           static_cast<int>(names.section));
         if (names.section == last.section) sections->setCurrentIndex(sections->count() - 1);
     }

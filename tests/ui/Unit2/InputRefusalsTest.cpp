@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 
 #include "InputWindowFixture.h"
+#include "support/FieldPaste.h"
 #include "support/RefusalRecorder.h"
+#include "ui/common/FieldKeys.h"
 
 namespace {
 
@@ -83,6 +85,26 @@ TEST_F(InputWindowFixture, APastedCommaGivesOneSignalAndTheHint) {
     EXPECT_EQ(refusals.signalCount(), 1);
     ASSERT_FALSE(refusals.hints().empty());
     EXPECT_EQ(refusals.hints().back().text, PointHint);
+}
+
+// A paste longer than the room left in the field is cut to it: the cut part is refused
+// like a refused character, one signal for the paste; a paste that fits gives none.
+TEST_F(InputWindowFixture, APasteCutToTheFieldsRoomGivesOneSignal) {
+    const struct {
+        qsizetype length;
+        int signalCount;
+    } cases[] = {{FieldCapacity - 1, 0}, {FieldCapacity, 1}, {1'000'000, 1}};
+    for (const auto& c : cases) {
+        RefusalRecorder refusals;
+        paste("BoxMk", QStringLiteral("1"));
+        QGuiApplication::clipboard()->setText(QString(c.length, u'5'));
+        QWidget* field = control<QWidget>("BoxMk");
+        field->setFocus();
+        textFieldOf(field)->end(false);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(text("BoxMk").size(), FieldCapacity) << c.length;
+        EXPECT_EQ(refusals.signalCount(), c.signalCount) << c.length;
+    }
 }
 
 // Without the recorder the hint is a label of the window just below the module field.

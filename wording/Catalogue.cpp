@@ -1,4 +1,6 @@
-#include "wording/Language.h"
+#include "wording/Catalogue.h"
+
+#include "wording/Say.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -8,11 +10,6 @@
 namespace wording {
 namespace {
 
-Language& language() {
-    static Language current = Language::Russian;
-    return current;
-}
-
 std::unique_ptr<QTranslator>& installed() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
@@ -20,39 +17,29 @@ std::unique_ptr<QTranslator>& installed() {
 
 }  // namespace
 
-Language currentLanguage() {
-    return language();
-}
-
 void useLanguage(Language wanted) {
-    language() = wanted;
+    chooseLanguage(wanted);
     if (QCoreApplication::instance() != nullptr) installCatalogue();
 }
 
 void installCatalogue() {
     if (installed()) {
+        setTranslation({});
         QCoreApplication::removeTranslator(installed().get());
         installed().reset();
     }
     // Russian is the source language: no catalogue. Removing or installing one sends the
     // application a QEvent::LanguageChange, which reaches every window.
-    if (language() == Language::Russian) return;
+    if (currentLanguage() == Language::Russian) return;
     auto translator = std::make_unique<QTranslator>();
     // The catalogue is a resource of the program: a failed load would be a broken build.
-    if (!translator->load(QStringLiteral(":/i18n/hob_%1.qm").arg(codeOf(language()))))
+    if (!translator->load(QStringLiteral(":/i18n/hob_%1.qm").arg(QLatin1String(codeOf(currentLanguage())))))
         throw std::logic_error("the program's text catalogue is missing");
     QCoreApplication::installTranslator(translator.get());
+    setTranslation([](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    });
     installed() = std::move(translator);
-}
-
-std::optional<Language> languageOfCode(const QString& code) {
-    if (code == QLatin1String("ru")) return Language::Russian;
-    if (code == QLatin1String("en")) return Language::English;
-    return std::nullopt;
-}
-
-QString codeOf(Language language) {
-    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
 }
 
 }  // namespace wording

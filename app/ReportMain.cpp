@@ -1,0 +1,43 @@
+// The report's library: the sheets of a design and its wheel as one PDF document, loaded by the command
+// line for --report. It needs fonts and painting, so a QGuiApplication, on the offscreen
+// platform whatever the environment's display.
+#include <QGuiApplication>
+#include <iostream>
+#include <type_traits>
+
+#include "app/DesignCalculation.h"
+#include "app/ToolkitEntries.h"
+#include "sheets/DesignReport.h"
+
+namespace {
+
+// Qt's notes about the platform (no runtime folder, say) are no output of the command;
+// its errors still are.
+void keepQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
+// One application for every report of the run, made at the first.
+void ensureApplication() {
+    if (QCoreApplication::instance() != nullptr) return;
+    // Qt reads no option of its own from the command line, and shows nothing.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepQtErrors);
+    static char name[] = "hob-calculator";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+    static QGuiApplication application(count, arguments);
+}
+
+}  // namespace
+
+HOB_TOOLKIT_ENTRY void hobReportPdf(const CalculatedDesign& design, const GeneratedWheels& wheels,
+                                    std::string& pdf) {
+    ensureApplication();
+    print::PrintCursor cursor;
+    design::HobDesign record = design.record;  // the type sheet names the type in it
+    const QByteArray bytes =
+        designReportPdf(cursor, record, design.roughness, design.tolerances, wheels);
+    pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+static_assert(std::is_same_v<decltype(hobReportPdf), ReportEntryType>);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+struct CalculatedDesign;
+struct GeneratedWheels;
+
+// The program itself links no toolkit library: the command line's JSON, profiles, help,
+// version and refusals load no Qt library, no font and no plugin. The windows and the report
+// are shared libraries of their own (app/ToolkitEntries.h), loaded only when they are asked
+// for, from the folder the program's run path names.
+
+// Runs the windows to the program's end, opening `designFile` first when it is not null, in
+// the language of `languageCode` ("ru", "en"; null: the one kept in the settings), and gives
+// the exit status; 1, with the reason on standard error, when their library cannot be loaded.
+int runWindows(int argc, char** argv, const char* designFile, const char* languageCode);
+
+// The sheets of `design` and its wheel as the bytes of one PDF document; throws
+// std::runtime_error naming the library when it cannot be loaded.
+std::string reportPdf(const CalculatedDesign& design, const GeneratedWheels& wheels);
