@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+#include "app/DesignFile.h"
 #include "ui/common/SheetSaving.h"
 #include "wording/Words.h"
 
@@ -36,5 +37,5 @@ inline constexpr wording::Words SavePdfKeyMeaning =
 // The design file in the open and save dialogs.
 inline const SavedFileKind DesignFileKind{
     wording::words("DocumentEntries", "Расчет червячной фрезы"),
-    wording::words("DocumentEntries", "Расчет червячной фрезы (*.hob.json)"),
-                                          QStringLiteral("hob.json")};
+    wording::words("DocumentEntries", "Расчет червячной фрезы (%1)"),
+    QString::fromStdString(DesignFileSuffix.substr(1))};

@@ -71,4 +71,27 @@ QPointF roundingMiddle(const QList<Corner>& corners, qsizetype i) {
     return rounding(corners[(i - 1 + n) % n].at, corners[i], corners[(i + 1) % n].at).middle;
 }
 
+QPainterPath boreWithKeyway(QPointF centre, double radius, double halfWidth, double depth,
+                            KeywaySide side) {
+    // The slot starts inside the circle, past where its sides meet it, so that the union
+    // leaves no sliver between them.
+    constexpr double Inside = 2;
+    double sign = 0;
+    switch (side) {
+        case KeywaySide::Up:
+            sign = -1;
+            break;
+        case KeywaySide::Down:
+            sign = 1;
+            break;
+    }
+    QPainterPath bore;
+    bore.addEllipse(centre, radius, radius);
+    QPainterPath keyway;
+    keyway.addRect(QRectF(QPointF(centre.x() - halfWidth, centre.y() + sign * (radius - Inside)),
+                          QPointF(centre.x() + halfWidth, centre.y() + sign * (radius + depth)))
+                       .normalized());
+    return bore.united(keyway);
+}
+
 }  // namespace drafting

@@ -20,4 +20,12 @@ QPainterPath roundedPath(const QList<Corner>& corners, bool closed = false);
 // leader to that radius points.
 QPointF roundingMiddle(const QList<Corner>& corners, qsizetype i);
 
+// The side of a bore its keyway is cut into.
+enum class KeywaySide { Up, Down };
+
+// A bore of `radius` about `centre` with its keyway: a slot `halfWidth` either side of the
+// vertical through the centre, `depth` beyond the circle on `side`.
+QPainterPath boreWithKeyway(QPointF centre, double radius, double halfWidth, double depth,
+                            KeywaySide side);
+
 }  // namespace drafting

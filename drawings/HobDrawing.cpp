@@ -182,19 +182,10 @@ QPainterPath teethOutline() {
     return outline;
 }
 
-QPainterPath boreOutline() {
-    QPainterPath bore;
-    bore.addEllipse(Centre, EndBoreRadius, EndBoreRadius);
-    QPainterPath keyway;
-    const double keyTop = Centre.y() - EndBoreRadius - EndKeywayDepth;
-    keyway.addRect(QRectF(QPointF(Centre.x() - KeywayHalfWidth, keyTop),
-                          QPointF(Centre.x() + KeywayHalfWidth, Centre.y() - EndBoreRadius + 3)));
-    return bore.united(keyway);
-}
-
 void drawEndView(QPainter& p) {
     const QPainterPath teeth = teethOutline();
-    const QPainterPath bore = boreOutline();
+    const QPainterPath bore =
+        boreWithKeyway(Centre, EndBoreRadius, KeywayHalfWidth, EndKeywayDepth, KeywaySide::Up);
     hatch(p, teeth.subtracted(bore));
     p.setPen(thickPen());
     p.setBrush(Qt::NoBrush);

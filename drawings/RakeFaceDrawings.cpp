@@ -45,16 +45,6 @@ QPainterPath toothAndBody() {
     return path;
 }
 
-QPainterPath bore() {
-    QPainterPath hole;
-    hole.addEllipse(Centre, BoreRadius, BoreRadius);
-    QPainterPath keyway;
-    keyway.addRect(
-        QRectF(QPointF(Centre.x() - KeywayHalfWidth, Centre.y() + BoreRadius - 2),
-               QPointF(Centre.x() + KeywayHalfWidth, Centre.y() + BoreRadius + KeywayDepth)));
-    return hole.united(keyway);
-}
-
 void thinArc(QPainter& p, double radius, double from, double to) {
     QPainterPath arc;
     arc.arcMoveTo(circle(radius), from);
@@ -68,7 +58,7 @@ void drawToothEndView(QPainter& p) {
     p.setPen(thickPen(SmallThickWidth));
     p.setBrush(Qt::NoBrush);
     p.drawPath(toothAndBody());
-    p.drawPath(bore());
+    p.drawPath(boreWithKeyway(Centre, BoreRadius, KeywayHalfWidth, KeywayDepth, KeywaySide::Down));
     centreLines(p, Centre, BoreRadius, 5);
 
     // The working height h0 between the tip circle and the circle h0 below it, carried

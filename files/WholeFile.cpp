@@ -111,7 +111,7 @@ bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
     return true;
 }
 
-// Closes the temporary file; false with errno when the close failed. A file system that
+// Closes the temporary file; false with errno when the close failed: a file system that
 // writes back late (NFS) tells of a failed write only there.
 bool CloseChecked(int fd, const std::string& target) {
     const bool closed = ::close(fd) == 0;
@@ -136,21 +136,22 @@ PendingFile::PendingFile(std::string path, std::string_view bytes) : path_(std::
     outcome_ = CheckTarget(path_, &target_);
     if (!outcome_.written()) return;
     const std::string target = target_.path();
-    int fd = unnamed_ = CreateUnnamed(target_);
-    if (fd < 0) fd = CreateNamed(target_, temporary_);
+    int fd = CreateUnnamed(target_);
+    const bool unnamed = fd >= 0;
+    if (!unnamed) fd = CreateNamed(target_, temporary_);
     if (fd < 0) {
         outcome_ = NotWritten(path_, SystemReason(errno));
         return;
     }
-    const bool whole = (!target_.exists || ::fchmod(fd, target_.mode) == 0) &&
-                       WriteAll(fd, bytes, target) && Allowed(WriteStep::Sync, target) &&
-                       ::fsync(fd) == 0;
-    // An unnamed file stays open until it gets its name.
-    if (whole && unnamed_ >= 0) return;
+    bool whole = (!target_.exists || ::fchmod(fd, target_.mode) == 0) &&
+                 WriteAll(fd, bytes, target) && Allowed(WriteStep::Sync, target) &&
+                 ::fsync(fd) == 0 && (!unnamed || NameUnnamed(fd, target_, temporary_));
     int error = errno;
-    unnamed_ = -1;
-    if (CloseChecked(fd, target) && whole) return;
-    if (whole) error = errno;
+    if (!CloseChecked(fd, target) && whole) {
+        whole = false;
+        error = errno;
+    }
+    if (whole) return;
     discard();
     outcome_ = NotWritten(path_, SystemReason(error));
 }
@@ -162,13 +163,10 @@ PendingFile::~PendingFile() {
 PendingFile::PendingFile(PendingFile&& other) noexcept
     : path_(std::move(other.path_)),
       target_(std::move(other.target_)),
-      unnamed_(std::exchange(other.unnamed_, -1)),
       temporary_(std::exchange(other.temporary_, {})),
       outcome_(std::move(other.outcome_)) {}
 
 void PendingFile::discard() {
-    if (unnamed_ >= 0) ::close(unnamed_);
-    unnamed_ = -1;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
 }
@@ -185,17 +183,6 @@ WriteOutcome PendingFile::commit() {
         return outcome_ = checked;
     }
     const std::string target = target_.path();
-    if (unnamed_ >= 0) {
-        const int fd = std::exchange(unnamed_, -1);
-        const bool named = NameUnnamed(fd, target_, temporary_);
-        int error = errno;
-        const bool closed = CloseChecked(fd, target);
-        if (named && !closed) error = errno;
-        if (!named || !closed) {
-            discard();
-            return outcome_ = NotWritten(path_, SystemReason(error));
-        }
-    }
     if (!Allowed(WriteStep::Rename, target) || ::rename(temporary_.c_str(), target.c_str()) != 0) {
         const int error = errno;
         discard();

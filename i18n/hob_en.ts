@@ -256,8 +256,39 @@
         <translation>Hob design</translation>
     </message>
     <message>
-        <source>Расчет червячной фрезы (*.hob.json)</source>
-        <translation>Hob design (*.hob.json)</translation>
+        <source>Расчет червячной фрезы (%1)</source>
+        <translation>Hob design (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentNames</name>
+    <message>
+        <source>Фреза</source>
+        <translation>Hob</translation>
+    </message>
+    <message>
+        <source> класс %1</source>
+        <translation> class %1</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Тип фрезы</source>
+        <translation>Hob type</translation>
+    </message>
+    <message>
+        <source>Размеры профиля зубьев</source>
+        <translation>Tooth profile dimensions</translation>
+    </message>
+    <message>
+        <source>Шероховатость поверхностей фрезы</source>
+        <translation>Surface roughness of the hob</translation>
+    </message>
+    <message>
+        <source>Отчет о расчете фрезы</source>
+        <translation>Hob design report</translation>
     </message>
 </context>
 <context>
@@ -463,6 +494,10 @@
         <source>Число зубьев:</source>
         <translation>Number of teeth:</translation>
     </message>
+    <message>
+        <source>Профиль зубьев, %1, %2</source>
+        <translation>Tooth profile, %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgramWindow</name>
@@ -649,10 +684,6 @@
         <source>Отчет не сохранен: не выбран тип фрезы. Выберите его (&quot;Расчет основных размеров&quot;) и нажмите &quot;Далее &gt;&gt;&quot;.</source>
         <translation>Report not saved: no hob type has been chosen. Choose it (&quot;Calculate the main dimensions&quot;) and press &quot;Next &gt;&gt;&quot;.</translation>
     </message>
-    <message>
-        <source>Расчет червячной фрезы</source>
-        <translation>Hob design</translation>
-    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -681,20 +712,12 @@
         <translation>5. Addendum coefficient </translation>
     </message>
     <message>
-        <source>Исходные данные</source>
-        <translation>Input data</translation>
-    </message>
-    <message>
         <source>Модуль вводится с точкой: 2.5</source>
         <translation>The module is typed with a point: 2.5</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
-    <message>
-        <source>Тип фрезы</source>
-        <translation>Hob type</translation>
-    </message>
     <message>
         <source>Расчет :</source>
         <translation>Calculation :</translation>
@@ -762,10 +785,6 @@
 <context>
     <name>TForm5</name>
     <message>
-        <source>Размеры профиля зубьев</source>
-        <translation>Tooth profile dimensions</translation>
-    </message>
-    <message>
         <source>Размеры профиля зубьев :</source>
         <translation>Tooth profile dimensions :</translation>
     </message>
@@ -828,10 +847,6 @@
 <context>
     <name>TForm7</name>
     <message>
-        <source>Шероховатость поверхностей фрезы</source>
-        <translation>Surface roughness of the hob</translation>
-    </message>
-    <message>
         <source>Шероховатость поверхностей фрезы   (мкм)</source>
         <translation>Surface roughness of the hob   (µm)</translation>
     </message>
@@ -842,6 +857,13 @@
     <message>
         <source>Обрабатываемый материал  </source>
         <translation>Work material  </translation>
+    </message>
+</context>
+<context>
+    <name>TForm9</name>
+    <message>
+        <source>Нарезаемое колесо</source>
+        <translation>Gear cut by the hob</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1174,36 @@
     <message>
         <source>3. Угол профиля зуба (лев)    xLo</source>
         <translation>3. Profile angle (left)  αLo</translation>
+    </message>
+</context>
+<context>
+    <name>WheelRun</name>
+    <message>
+        <source>Нарезаемое колесо...</source>
+        <translation>Gear cut by the hob...</translation>
+    </message>
+</context>
+<context>
+    <name>WheelSaveActions</name>
+    <message>
+        <source>Сохранить впадины колеса в DXF...</source>
+        <translation>Save gear tooth spaces as DXF...</translation>
+    </message>
+    <message>
+        <source>Сохранить впадины колеса в DXF</source>
+        <translation>Save gear tooth spaces as DXF</translation>
+    </message>
+    <message>
+        <source>Сохранить впадины колеса в CSV...</source>
+        <translation>Save gear tooth spaces as CSV...</translation>
+    </message>
+    <message>
+        <source>Сохранить впадины колеса в CSV</source>
+        <translation>Save gear tooth spaces as CSV</translation>
+    </message>
+    <message>
+        <source>Нарезаемое колесо</source>
+        <translation>Gear cut by the hob</translation>
     </message>
 </context>
 </TS>

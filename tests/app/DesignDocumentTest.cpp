@@ -29,6 +29,7 @@
 #include "support/ModalAnswer.h"
 #include "support/QStringPrinting.h"
 #include "support/RecordingCanvas.h"
+#include "ui/common/WheelRun.h"
 #include "window/Program.h"
 
 namespace {
@@ -465,12 +466,13 @@ TEST_F(DesignDocumentTest, EveryWindowOffersTheDesignsEntriesWithTheirKeys) {
     EXPECT_EQ(menuEntries,
               (QStringList{"Открыть расчет...\tCtrl+O", "Сохранить расчет\tCtrl+S",
                            "Сохранить расчет как...\tCtrl+Shift+S", RecentDesignsText.text() + u'\t',
-                           "\t", SaveReportText.text() + "\tCtrl+E", "Язык / Language\t"}));
+                           "\t", SaveReportText.text() + "\tCtrl+E", WheelEntryText.text() + "\tCtrl+K",
+                           "Язык / Language\t"}));
     EXPECT_EQ(menu.toolTip(),
               QStringLiteral("Правая кнопка мыши - меню окна:\nОткрыть расчет... (Ctrl+O)\n"
                              "Сохранить расчет (Ctrl+S)\nСохранить расчет как... "
                              "(Ctrl+Shift+S)\nПоследние расчеты\nСохранить отчет в PDF... "
-                             "(Ctrl+E)\nЯзык / Language"));
+                             "(Ctrl+E)\nНарезаемое колесо... (Ctrl+K)\nЯзык / Language"));
     ProgramWindow& form4 = session.windows.form4;
     EXPECT_EQ(chooseFromContextMenu(form4, QPoint(5, 5), QStringLiteral("(none)")),
               (QStringList{"Открыть расчет...\tCtrl+O", "Сохранить расчет\tCtrl+S",

@@ -1,5 +1,6 @@
 // The files of one run: all written or none, and one file never named twice.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -46,6 +47,25 @@ class FileSetTest : public testing::Test {
 
     ScratchFolder folder;
 };
+
+// A set holds no file open while it waits: more files than a process may have open at once
+// are written and placed.
+TEST_F(FileSetTest, WritesMoreFilesThanMayBeOpenAtOnce) {
+    rlimit before{};
+    ::getrlimit(RLIMIT_NOFILE, &before);
+    rlimit few = before;
+    few.rlim_cur = 32;
+    ::setrlimit(RLIMIT_NOFILE, &few);
+    files::FileSet set;
+    bool added = true;
+    for (int i = 0; i < 100 && added; ++i)
+        added = set.add(folder.file("many" + std::to_string(i)), std::to_string(i));
+    const WriteOutcome outcome = set.commit();
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_TRUE(outcome.written()) << outcome.message;
+    EXPECT_EQ(folder.names().size(), 103u);
+    EXPECT_EQ(ReadWholeFile(folder.file("many99")), "99");
+}
 
 TEST_F(FileSetTest, WritesEveryFile) {
     EXPECT_TRUE(writeAll().written());

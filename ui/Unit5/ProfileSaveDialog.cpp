@@ -10,8 +10,10 @@
 
 #include "print/QtText.h"
 #include "profile/ProfileSections.h"
+#include "sheets/DocumentNames.h"
 #include "ui/common/SheetSaving.h"
 #include "wording/CoreWords.h"
+#include "window/DialogLook.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
     form->addRow(QCoreApplication::translate("ProfileSaveDialog", "Сечение:"), sections);
     form->addRow(QCoreApplication::translate("ProfileSaveDialog", "Число зубьев:"), teeth);
     form->addRow(buttons);
+    giveProgramLook(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return Shown{static_cast<design::ProfileSection>(sections->currentData().toInt()),
                  teeth->value()};
@@ -63,7 +66,8 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
 
 }  // namespace
 
-std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::ProfileFormat format) {
+std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::ProfileFormat format,
+                                                const design::HobDesign& record) {
     if (answerForTests()) return answerForTests()(parent, format);
     static Shown last;
     const SavedFileKind kind = kindOf(format);
@@ -71,8 +75,10 @@ std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::Profil
     if (!shown) return std::nullopt;
     last = *shown;
 
-    const profile::SectionNames& names = profile::NamesOf(shown->section);
-    const QString path = askSavePath(*parent, kind, QStringLiteral("profile-") + qt(names.option));
+    const QString name = QCoreApplication::translate("ProfileSaveDialog", "Профиль зубьев, %1, %2")
+                             .arg(QString::fromStdString(wording::sectionWords(shown->section)),
+                                  designName(record));
+    const QString path = askSavePath(*parent, kind, name);
     if (path.isEmpty()) return std::nullopt;
     return ProfileSaveChoice{path, shown->section, shown->teeth};
 }

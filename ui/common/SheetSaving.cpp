@@ -14,6 +14,7 @@
 #include "print/PdfCanvas.h"
 #include "window/Controls.h"
 #include "wording/Language.h"
+#include "window/DialogLook.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& su
     // Qt's own dialog speaks the program's language while it is open.
     QTranslator russian;
     if (wording::currentLanguage() == wording::Language::Russian &&
-        russian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+        russian.load(InterfaceLocale, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&russian);
     }
@@ -41,10 +42,15 @@ QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& su
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
-    dialog.setNameFilter(kind.filter.text());
+    // A filter's words may leave the place of its pattern, %1, to the suffix.
+    const QString filter = kind.filter.text();
+    dialog.setNameFilter(filter.contains(QLatin1String("%1"))
+                             ? filter.arg(QStringLiteral("*.") + kind.suffix)
+                             : filter);
     dialog.setDefaultSuffix(kind.suffix);
     dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
     dialog.selectFile(QFileInfo(suggestedPath).fileName());
+    giveProgramLook(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }
@@ -81,6 +87,11 @@ void saveSheetAsPdf(QWidget& window, const QString& suggestedName,
     if (path.isEmpty()) return;
     print::PdfCanvas canvas(path);
     drawSheet(canvas);
+}
+
+void saveSheetAsPdf(QWidget& window, wording::Words suggestedName,
+                    const std::function<void(print::Canvas&)>& drawSheet) {
+    saveSheetAsPdf(window, suggestedName.text(), drawSheet);
 }
 
 void addSaveSheetAction(QWidget& window, wording::Words suggestedName,

@@ -51,6 +51,8 @@ inline QString askPdfPath(QWidget& parent, const QString& suggestedName) {
 // dialog is cancelled or the sheet stops half way.
 void saveSheetAsPdf(QWidget& window, const QString& suggestedName,
                     const std::function<void(print::Canvas&)>& drawSheet);
+void saveSheetAsPdf(QWidget& window, wording::Words suggestedName,
+                    const std::function<void(print::Canvas&)>& drawSheet);
 
 // The entry "Сохранить лист в PDF..." of a window whose sheet `drawSheet` draws.
 void addSaveSheetAction(QWidget& window, wording::Words suggestedName,
