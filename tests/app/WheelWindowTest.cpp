@@ -159,7 +159,9 @@ TEST_F(WheelWindow, SavesItsSpacesAsDxfAndCsv) {
         QFile file(answer + suffix);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << (answer + suffix).toStdString();
         EXPECT_EQ(file.readAll().toStdString(),
-                  profile::WheelFileText(shown.design, shown.wheels.thread, s.format, 3).bytes);
+                  profile::WheelFileText(shown.design, shown.wheels.thread, s.format, 3,
+                                         wording::wheelNote(shown.design))
+                      .bytes);
     }
     EXPECT_TRUE(boxes.boxes().empty());
 
