@@ -1,10 +1,13 @@
 #include "app/TForm1.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QPushButton>
 
 #include "sheets/DesignReport.h"
+#include "sheets/DocumentNames.h"
 #include "ui/common/SheetSaving.h"
+#include "ui/common/WheelRun.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
@@ -49,6 +52,15 @@ TForm1::TForm1(Program& program, QWidget* parent)
     connectHandler(B4, &QPushButton::clicked, this, [this] { B4Click(); });
     connectHandler(B5, &QPushButton::clicked, this, [this] { B5Click(); });
     addSaveAction(*this, SaveReportText, [this] { saveReport(); });
+    wheelEntry_ = addContextEntry(*this, "WheelWindow", WheelEntryText, [this] {
+        if (wheelAvailable(program_.design)) emit wheelRequested();
+    });
+    wheelEntry_->setShortcut(WheelWindowKey);
+    wheelEntry_->setShortcutVisibleInContextMenu(true);
+}
+
+void TForm1::formActivate() {
+    wheelEntry_->setEnabled(wheelAvailable(program_.design));
 }
 
 void TForm1::setDesignStepsEnabled(bool enabled) {
@@ -99,12 +111,13 @@ void TForm1::saveReport() {
                            "(\"Расчет основных размеров\") и нажмите \"Далее >>\"."));
         return;
     }
-    const QString path = askPdfPath(*this, QStringLiteral("Расчет червячной фрезы"));
+    const QString path = askPdfPath(*this, designName(record));
     if (path.isEmpty()) return;
     const design::ToleranceList tolerances =
         design::CalculateLaterSteps(record, program_.roughness, program_.tolerances);
-    writeDesignReport(path, program_.printCursor, record, program_.roughness, tolerances,
-                      generateWheels(record));
+    const std::optional<GeneratedWheels> wheels = generateWheelsWithProgress(*this, record);
+    if (!wheels) return;
+    writeDesignReport(path, program_.printCursor, record, program_.roughness, tolerances, *wheels);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -29,6 +29,7 @@
 #include "support/ModalAnswer.h"
 #include "support/QStringPrinting.h"
 #include "support/RecordingCanvas.h"
+#include "ui/common/WheelRun.h"
 #include "window/Program.h"
 
 namespace {
@@ -465,12 +466,12 @@ TEST_F(DesignDocumentTest, EveryWindowOffersTheDesignsEntriesWithTheirKeys) {
     EXPECT_EQ(menuEntries,
               (QStringList{"Открыть расчет...\tCtrl+O", "Сохранить расчет\tCtrl+S",
                            "Сохранить расчет как...\tCtrl+Shift+S", RecentDesignsText + u'\t',
-                           "\t", SaveReportText + "\tCtrl+E"}));
+                           "\t", SaveReportText + "\tCtrl+E", WheelEntryText + "\tCtrl+K"}));
     EXPECT_EQ(menu.toolTip(),
               QStringLiteral("Правая кнопка мыши - меню окна:\nОткрыть расчет... (Ctrl+O)\n"
                              "Сохранить расчет (Ctrl+S)\nСохранить расчет как... "
                              "(Ctrl+Shift+S)\nПоследние расчеты\nСохранить отчет в PDF... "
-                             "(Ctrl+E)"));
+                             "(Ctrl+E)\nНарезаемое колесо... (Ctrl+K)"));
     ProgramWindow& form4 = session.windows.form4;
     EXPECT_EQ(chooseFromContextMenu(form4, QPoint(5, 5), QStringLiteral("(none)")),
               (QStringList{"Открыть расчет...\tCtrl+O", "Сохранить расчет\tCtrl+S",

@@ -19,7 +19,7 @@ RANKS = {
     "sheets": 5,
     "window": 6,
     "ui/common": 7,
-    "ui/Unit2": 8, "ui/Unit3": 8, "ui/Unit4": 8, "ui/Unit5": 8, "ui/Unit7": 8, "ui/Unit8": 8,
+    "ui/Unit2": 8, "ui/Unit3": 8, "ui/Unit4": 8, "ui/Unit5": 8, "ui/Unit7": 8, "ui/Unit8": 8, "ui/Unit9": 8,
     "app": 9,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "design/DesignOptions.h"
+#include "sheets/DocumentNames.h"
 #include "sheets/InputSheet.h"
 #include "ui/common/FieldKeys.h"
 #include "ui/common/SheetSaving.h"
@@ -213,15 +214,18 @@ bool TForm2::Button2Click() {
 
 void TForm2::Button3Click() {
     if (!reportOutcome(design::AcceptInputData(texts(), program_.design))) return;
-    printInputSheet(program_.canvas(), program_.printCursor, program_.design);
+    printSheet(program_.canvas());
 }
 
 // The values are stored as "Печать" stores them, before the dialog asks for the file.
 void TForm2::saveSheet() {
     if (!reportOutcome(design::AcceptInputData(texts(), program_.design))) return;
-    saveSheetAsPdf(*this, QStringLiteral("Исходные данные"), [this](print::Canvas& canvas) {
-        printInputSheet(canvas, program_.printCursor, program_.design);
-    });
+    saveSheetAsPdf(*this, InputSheetName, [this](print::Canvas& canvas) { printSheet(canvas); });
+}
+
+void TForm2::printSheet(print::Canvas& canvas) {
+    canvas.nameDocument(designDocument(InputSheetName, program_.design));
+    printInputSheet(canvas, program_.printCursor, program_.design);
 }
 
 design::InputTexts TForm2::texts() const {

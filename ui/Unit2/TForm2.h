@@ -52,6 +52,7 @@ class TForm2 : public ProgramWindow {
     void Button3Click();
     // "Сохранить лист в PDF...": the sheet of "Печать", saved.
     void saveSheet();
+    void printSheet(print::Canvas& canvas);
 
     Program& program_;
     QComboBox* BoxST = nullptr;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "design/DesignOptions.h"
+#include "sheets/DocumentNames.h"
 #include "sheets/InputRows.h"
 #include "ui/Unit3/FixedField.h"
 #include "ui/common/ResultRows.h"
@@ -46,7 +47,7 @@ TForm3::TForm3(Program& program, QWidget* parent)
     createLayout();
     createInputSummary();
     orderTabs();
-    addSaveSheetAction(*this, QStringLiteral("Тип фрезы"),
+    addSaveSheetAction(*this, TypeSheetName,
                        [this](print::Canvas& canvas) { printSheet(canvas); });
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "sheets/DocumentNames.h"
 #include "sheets/InputRows.h"
 #include "sheets/TypeSheet.h"
 #include "ui/Unit3/TForm3.h"
@@ -76,6 +77,7 @@ void TForm3::Button3Click() {
 }
 
 void TForm3::printSheet(print::Canvas& canvas) {
+    canvas.nameDocument(designDocument(TypeSheetName, program_.design));
     const TypeSheetChoices choices{checkedType(), Box1->currentText(), Box2->currentText(),
                                    Box3->currentText(), Chekb1->isChecked()};
     printTypeSheet(canvas, program_.printCursor, program_.design, choices);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "sheets/DocumentNames.h"
 #include "sheets/MainDimensionRows.h"
 #include "sheets/MainDimensionsSheet.h"
 #include "ui/common/ChainCancel.h"
@@ -89,5 +90,6 @@ void TForm4::BitBtn1Click() {
 }
 
 void TForm4::printSheet(print::Canvas& canvas) {
+    canvas.nameDocument(designDocument(MainDimensionsSheetTitle, program_.design));
     printMainDimensionsSheet(canvas, program_.printCursor, program_.design, Image1->drawing());
 }

@@ -12,7 +12,7 @@
 namespace {
 
 void saveProfile(QWidget& window, const design::HobDesign& record, profile::ProfileFormat format) {
-    const std::optional<ProfileSaveChoice> choice = askProfileSave(&window, format);
+    const std::optional<ProfileSaveChoice> choice = askProfileSave(&window, format, record);
     if (!choice) return;
     const profile::SaveOutcome outcome =
         profile::SaveProfile(record, format, choice->section, choice->teeth,

@@ -9,7 +9,9 @@
 
 #include "print/QtText.h"
 #include "profile/ProfileSections.h"
+#include "sheets/DocumentNames.h"
 #include "ui/common/SheetSaving.h"
+#include "window/DialogLook.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
     form->addRow(QStringLiteral("Сечение:"), sections);
     form->addRow(QStringLiteral("Число зубьев:"), teeth);
     form->addRow(buttons);
+    giveProgramLook(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return Shown{static_cast<design::ProfileSection>(sections->currentData().toInt()),
                  teeth->value()};
@@ -59,7 +62,8 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
 
 }  // namespace
 
-std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::ProfileFormat format) {
+std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::ProfileFormat format,
+                                                const design::HobDesign& record) {
     if (answerForTests()) return answerForTests()(parent, format);
     static Shown last;
     const SavedFileKind kind = kindOf(format);
@@ -68,7 +72,9 @@ std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::Profil
     last = *shown;
 
     const profile::SectionNames& names = profile::NamesOf(shown->section);
-    const QString path = askSavePath(*parent, kind, QStringLiteral("profile-") + qt(names.option));
+    const QString path = askSavePath(*parent, kind,
+                                     QStringLiteral("Профиль зубьев, ") + qt(names.note) +
+                                         QStringLiteral(", ") + designName(record));
     if (path.isEmpty()) return std::nullopt;
     return ProfileSaveChoice{path, shown->section, shown->teeth};
 }

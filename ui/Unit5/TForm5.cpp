@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "sheets/DocumentNames.h"
 #include "sheets/ToothProfileRows.h"
 #include "sheets/ToothProfileSheet.h"
 #include "ui/Unit5/ProfileSaveActions.h"
@@ -11,6 +12,7 @@
 #include "ui/common/PictureControls.h"
 #include "ui/common/ResultRows.h"
 #include "ui/common/SheetSaving.h"
+#include "ui/common/WheelRun.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
@@ -41,9 +43,10 @@ TForm5::TForm5(Program& program, QWidget* parent)
     addDegreeSign(this, "Label14", 112);
     createDrawings();
     createButtons();
-    addSaveSheetAction(*this, QStringLiteral("Размеры профиля зубьев"),
+    addSaveSheetAction(*this, ToothProfileSheetName,
                        [this](print::Canvas& canvas) { printSheet(canvas); });
     addProfileSaveActions(*this, program_.design);
+    addContextEntry(*this, "WheelWindow", WheelEntryText, [this] { emit wheelRequested(); });
 }
 
 void TForm5::createHeadings() {
@@ -107,6 +110,7 @@ void TForm5::Button4Click() {
 }
 
 void TForm5::printSheet(print::Canvas& canvas) {
+    canvas.nameDocument(designDocument(ToothProfileSheetName, program_.design));
     printToothProfileSheet(canvas, program_.printCursor, program_.design, Image1->drawing(),
                            Image2->drawing());
 }

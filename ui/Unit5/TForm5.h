@@ -16,6 +16,10 @@ class TForm5 : public ProgramWindow {
   public:
     explicit TForm5(Program& program, QWidget* parent = nullptr);
 
+  signals:
+    // "Нарезаемое колесо...": the wheel this profile cuts.
+    void wheelRequested();
+
   protected:
     void formActivate() override;
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "sheets/DocumentNames.h"
 #include "sheets/RoughnessRows.h"
 #include "sheets/RoughnessSheet.h"
 #include "ui/common/ResultRows.h"
@@ -42,7 +43,7 @@ TForm7::TForm7(Program& program, QWidget* parent)
         addButton(this, "Button2", QRect(300, 465, 110, 25), QStringLiteral("Печать"), font());
     connectHandler(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    addSaveSheetAction(*this, QStringLiteral("Шероховатость поверхностей фрезы"),
+    addSaveSheetAction(*this, RoughnessSheetName,
                        [this](print::Canvas& canvas) { printSheet(canvas); });
 }
 
@@ -103,5 +104,6 @@ void TForm7::Button2Click() {
 }
 
 void TForm7::printSheet(print::Canvas& canvas) {
+    canvas.nameDocument(designDocument(RoughnessSheetName, program_.design));
     printRoughnessSheet(canvas, program_.printCursor, program_.roughness);
 }

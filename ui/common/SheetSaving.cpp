@@ -13,6 +13,7 @@
 
 #include "print/PdfCanvas.h"
 #include "window/Controls.h"
+#include "window/DialogLook.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& su
                    QFileDialog::AcceptMode mode = QFileDialog::AcceptSave) {
     // Qt's own dialog speaks the program's language while it is open.
     QTranslator russian;
-    if (russian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (russian.load(InterfaceLocale, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&russian);
     }
@@ -43,6 +44,7 @@ QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& su
     dialog.setDefaultSuffix(kind.suffix);
     dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
     dialog.selectFile(QFileInfo(suggestedPath).fileName());
+    giveProgramLook(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }
