@@ -10,6 +10,7 @@
 #include "app/CommandHelp.h"
 #include "app/DesignCalculation.h"
 #include "app/DesignFile.h"
+#include "app/DesignSeries.h"
 #include "app/OptionParser.h"
 #include "app/OutputPlan.h"
 #include "app/ToolkitParts.h"
@@ -86,6 +87,35 @@ void flushOrStop(std::ostream& out) {
     throw Stop{ExitFileError, files::StandardOutputFailed(descriptor ? descriptor->error() : EIO)};
 }
 
+// A series: the designs' options come from the table's columns, so none is taken here.
+int runBatch(const GivenOptions& given, std::ostream& err) {
+    const std::optional<std::string>& folder = given.value(Role::SeriesFolder);
+    if (!folder) refuse("для --batch нужна папка --out" + SeeHelp);
+    for (const CommandOption& row : CommandOptions()) {
+        if (given.of(row) && !HasRole(RolesOf({Role::Series, Role::SeriesFolder, Role::Report}),
+                                      row.role)) {
+            refuse("с --batch указываются только --out и --report: параметры расчетов берутся "
+                   "из столбцов таблицы" +
+                   SeeHelp);
+        }
+    }
+    const bool reports = given.has(Role::Report);
+    if (reports) {
+        try {
+            prepareReports();
+        } catch (const std::runtime_error& error) {
+            throw Stop{ExitFileError, error.what()};
+        }
+    }
+    // The report with its wheel, as --report makes it; a wheel that cannot be generated is
+    // said on its sheet.
+    const ReportBytes report = [](const CalculatedDesign& d) {
+        return reportPdf(d, generateWheels(d.record));
+    };
+    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    return runSeries({*given.value(Role::Series), *folder, reports}, report, err, terminal);
+}
+
 int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const GivenOptions given = ParseOptions(arguments);
     if (given.has(Role::Help)) {
@@ -99,6 +129,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return ExitDone;
     }
     CheckRequests(given);
+    if (given.has(Role::Series)) return runBatch(given, err);
     const ProfileRequest profileRequest = profileRequestOf(given);
     std::vector<std::pair<std::string, std::optional<std::string>>> files;
     for (const CommandOption& row : CommandOptions())
@@ -168,6 +199,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             case Role::DesignFile:
             case Role::Section:
             case Role::TeethShown:
+            case Role::Series:
+            case Role::SeriesFolder:
                 break;
         }
     }

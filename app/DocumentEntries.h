@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+#include "app/DesignFile.h"
 #include "ui/common/SheetSaving.h"
 
 // The context menu entries of the design as a document, the same in every window, with their
@@ -31,6 +32,7 @@ inline const QString RecentDesignsText = QStringLiteral("Последние ра
 inline const QString SavePdfKeyMeaning = QStringLiteral("Сохранить лист (отчет) в PDF...");
 
 // The design file in the open and save dialogs.
-inline const SavedFileKind DesignFileKind{QStringLiteral("Расчет червячной фрезы"),
-                                          QStringLiteral("Расчет червячной фрезы (*.hob.json)"),
-                                          QStringLiteral("hob.json")};
+inline const SavedFileKind DesignFileKind{
+    QStringLiteral("Расчет червячной фрезы"),
+    QStringLiteral("Расчет червячной фрезы (*%1)").arg(QString::fromStdString(DesignFileSuffix)),
+    QString::fromStdString(DesignFileSuffix.substr(1))};

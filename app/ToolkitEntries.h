@@ -23,3 +23,7 @@ inline constexpr const char* ReportLibrary = "libhob-calculator-report.so";
 inline constexpr const char* ReportEntry = "hobReportPdf";
 using ReportEntryType = void(const CalculatedDesign& design, const GeneratedWheels& wheels,
                              std::string& pdf);
+// Makes the report's application in the calling thread, before reports are made on several
+// threads at once.
+inline constexpr const char* ReportPreparationEntry = "hobPrepareReports";
+using ReportPreparationType = void();

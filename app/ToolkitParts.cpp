@@ -40,3 +40,7 @@ std::string reportPdf(const CalculatedDesign& design, const GeneratedWheels& whe
     entryOf<ReportEntryType>(ReportLibrary, ReportEntry)(design, wheels, pdf);
     return pdf;
 }
+
+void prepareReports() {
+    entryOf<ReportPreparationType>(ReportLibrary, ReportPreparationEntry)();
+}

@@ -18,3 +18,8 @@ int runWindows(int argc, char** argv, const char* designFile);
 // The sheets of `design` and its wheel as the bytes of one PDF document; throws
 // std::runtime_error naming the library when it cannot be loaded.
 std::string reportPdf(const CalculatedDesign& design, const GeneratedWheels& wheels);
+
+// Loads the report's library and makes its application on this thread (the main one), so
+// that reportPdf may then be called from several threads at once; throws std::runtime_error
+// naming the library when it cannot be loaded.
+void prepareReports();

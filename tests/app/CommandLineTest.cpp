@@ -311,7 +311,7 @@ TEST(CommandLine, NeedsAnOutput) {
     const ProgramRun run = runProgram({"--degree", "8"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
-              "нужен --json, --report, --dxf, --csv, --wheel-dxf или --wheel-csv (см. "
+              "нужен --json, --report, --dxf, --csv, --wheel-dxf, --wheel-csv или --batch (см. "
               "hob-calculator --help)\n");
 }
 
@@ -435,6 +435,7 @@ QStringList toolkitLibraries(const QStringList& loaded) {
 TEST_F(CommandLineFiles, LoadsTheToolkitForTheReportAlone) {
     const QString design = dir.filePath("design.json");
     write("design.json", runProgram(QStringList({"--json"}) + Precision).out);
+    const QString series = write("series.csv", "teeth;module\n40;2\n41;26\n");
     const QList<QStringList> plain = {
         QStringList({"--json"}) + Precision,
         {"--json", "--design", design},
@@ -446,6 +447,7 @@ TEST_F(CommandLineFiles, LoadsTheToolkitForTheReportAlone) {
         {"--module", "1.125"},
         {"--json", "--module", "26"},
         {"--json", "--design", dir.filePath("missing.json")},
+        {"--batch", series, "--out", dir.filePath("series")},
     };
     for (const QStringList& arguments : plain) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -459,6 +461,10 @@ TEST_F(CommandLineFiles, LoadsTheToolkitForTheReportAlone) {
     EXPECT_TRUE(report.contains(QStringLiteral("libQt6Gui.so.6")));
     EXPECT_FALSE(report.contains(QStringLiteral("libQt6Widgets.so.6")));
     EXPECT_FALSE(report.contains(QStringLiteral("libhob-calculator-windows.so")));
+    const QStringList reports =
+        loadedLibraries({"--batch", series, "--out", dir.filePath("reports"), "--report"});
+    EXPECT_TRUE(reports.contains(QStringLiteral("libhob-calculator-report.so")));
+    EXPECT_FALSE(reports.contains(QStringLiteral("libQt6Widgets.so.6")));
 }
 
 // Each page of the report holds, in order, the texts its sheet draws.

@@ -7,18 +7,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "app/ProgramWindows.h"
+#include "profile/WheelFile.h"
 #include "sheets/WheelRows.h"
 #include "support/ContextMenu.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/QStringPrinting.h"
 #include "support/RecordingCanvas.h"
 #include "ui/Unit9/WheelPicture.h"
+#include "ui/common/SheetSaving.h"
 #include "ui/common/WheelRun.h"
 #include "window/Program.h"
 
@@ -121,6 +127,47 @@ TEST_F(WheelWindow, OpensFromTheProfilesMenuBesideItWithTheGeneratedNumbers) {
     click(windows.form9, "Button2");
     EXPECT_FALSE(windows.form9.isVisible());
     EXPECT_TRUE(windows.form5.isVisible());
+}
+
+// The spaces the window shows, saved from its context menu through the profile's writers;
+// a file that cannot be written is shown in the error box and leaves nothing.
+TEST_F(WheelWindow, SavesItsSpacesAsDxfAndCsv) {
+    reachTheProfile();
+    entry(windows.form5)->trigger();
+    ASSERT_NE(windows.form9.shown(), nullptr);
+    const ShownWheel& shown = *windows.form9.shown();
+    QTemporaryDir dir;
+    QString answer;
+    setSaveDialogHookForTests([&](const QString&) { return answer; });
+    MessageBoxRecorder boxes;
+    const auto save = [&](const char* text) {
+        for (QAction* action : windows.form9.actions())
+            if (action->text() == QString::fromUtf8(text)) action->trigger();
+    };
+    const struct {
+        const char* entry;
+        profile::ProfileFormat format;
+        const char* file;
+    } saves[] = {{"Сохранить впадины колеса в DXF...", profile::ProfileFormat::Dxf, "wheel"},
+                 {"Сохранить впадины колеса в CSV...", profile::ProfileFormat::Csv, "wheel"}};
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.entry);
+        answer = dir.filePath(QString::fromUtf8(s.file));  // the suffix comes with the kind
+        save(s.entry);
+        const QString suffix = s.format == profile::ProfileFormat::Dxf ? ".dxf" : ".csv";
+        QFile file(answer + suffix);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << (answer + suffix).toStdString();
+        EXPECT_EQ(file.readAll().toStdString(),
+                  profile::WheelFileText(shown.design, shown.wheels.thread, s.format, 3).bytes);
+    }
+    EXPECT_TRUE(boxes.boxes().empty());
+
+    answer = dir.filePath(QStringLiteral("no-folder/wheel.dxf"));
+    save("Сохранить впадины колеса в DXF...");
+    ASSERT_EQ(boxes.errors().size(), 1);
+    EXPECT_TRUE(boxes.errors()[0].contains(answer)) << boxes.errors()[0].toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    setSaveDialogHookForTests({});
 }
 
 TEST_F(WheelWindow, TheMainMenusEntryAndKeyOnceTheProfileIsCalculated) {

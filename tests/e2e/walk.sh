@@ -407,4 +407,34 @@ check "a design file as the one argument opens it in the windows" \
   poll_until window_is "$main" "walked.hob.json - $menu_caption" 406x316
 opened_design_shows "the file argument"
 
+# --- a print server that stalls in the middle of the document ---------------------------------
+# A proxy in front of the print server passes on only the first 3,000 bytes of the document:
+# the print fails with the error box within two of the print's waits (5 s each), and the job
+# left without its document is cancelled on the server (state 7), not left waiting.
+last_job_cancelled() {
+  [[ $(awk '$1 == "State" { state = $2 } END { print state }' "$E2E_JOB_CACHE") == 7 ]]
+}
+"$(dirname "$0")/stalling-proxy.py" "$work/stalling.sock" "$CUPS_SERVER" 3000 &
+session_pids+=($!)
+poll_until test -S "$work/stalling.sock"
+CUPS_SERVER=$work/stalling.sock start_program "$program" "$out/stalled-print.log"
+main=$(new_active_window) || true
+click_box "$main" 54 115 300 25 # B1
+input=$(new_active_window "$main") || true
+error_box=
+printed_at=$SECONDS
+click_box "$input" 163 349 110 25 # Печать
+until find_error_box || ((SECONDS - printed_at > 30)); do sleep "$poll"; done
+check "a print stalled in its document shows the error box within 30 s" test -n "$error_box"
+screenshot error-box-a-print-stalled-in-its-document
+check "its job is cancelled on the print server" poll_until last_job_cancelled
+check "and no job waits for the rest of its document" \
+  test -z "$(lpstat -W not-completed -o "$E2E_QUEUE")"
+xdotool key Return
+check "Return closes the error box" poll_until is_hidden "$error_box"
+click_box "$input" 294 349 110 25 # Отмена
+poll_until is_active "$main"
+click_box "$main" 54 255 300 25 # B5
+check "and B5 ends the program" poll_until program_ended
+
 tally
