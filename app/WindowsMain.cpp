@@ -1,6 +1,7 @@
 // The windows' library: the program as the desktop starts it, loaded by main() when it is
 // started without arguments.
 #include <QApplication>
+#include <QLocale>
 #include <exception>
 #include <memory>
 #include <type_traits>
@@ -11,6 +12,7 @@
 #include "app/ToolkitEntries.h"
 #include "print/PrinterCanvas.h"
 #include "print/ProgramTitle.h"
+#include "window/DialogLook.h"
 #include "window/FontConfigurationLoad.h"
 #include "window/MessageBoxes.h"
 #include "window/Program.h"
@@ -30,6 +32,9 @@ HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv, const char* designFil
     QApplication::setApplicationName(print::ProgramTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
     QGuiApplication::setWindowIcon(programIcon());
+    // Russian wherever Qt words something itself (the file types of the file dialog); the
+    // windows' numbers have their own texts and keep them.
+    QLocale::setDefault(InterfaceLocale);
     useDefaultColormapOnX11(application);
     closeWindowsLostOnX11(application);
 
