@@ -19,6 +19,7 @@
 #include "print/PdfFile.h"
 #include "profile/ProfileFile.h"
 #include "sheets/DesignReport.h"
+#include "wording/CoreWords.h"
 #include "support/PdfReading.h"
 #include "support/QStringPrinting.h"
 
@@ -329,10 +330,11 @@ TEST_F(CommandLineFiles, WritesTheProfileOfTheSectionAsDxfAndCsv) {
     const QString expectedDxf = dir.filePath("expected.dxf");
     const QString expectedCsv = dir.filePath("expected.csv");
     ASSERT_TRUE(profile::SaveProfile(c.record, profile::ProfileFormat::Dxf,
-                                     design::ProfileSection::Axial, 5, expectedDxf.toStdString())
+                                     design::ProfileSection::Axial, 5, expectedDxf.toStdString(),
+                                     wording::profileNote(c.record, design::ProfileSection::Axial))
                     .saved());
     ASSERT_TRUE(profile::SaveProfile(c.record, profile::ProfileFormat::Csv,
-                                     design::ProfileSection::Axial, 5, expectedCsv.toStdString())
+                                     design::ProfileSection::Axial, 5, expectedCsv.toStdString(), "")
                     .saved());
     const auto contents = [](const QString& path) {
         QFile file(path);
