@@ -82,18 +82,23 @@ int CreateUnnamed(const FileTarget& target) {
     return ::open(target.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
 }
 
-// Gives the unnamed file a marked name beside its target; false with errno when it cannot.
-bool NameUnnamed(int fd, const FileTarget& target, std::string& path) {
-    const std::string link = DescriptorLink(fd);
+// Gives the file at `from` a second, marked name beside the target (`step` the seam's name
+// for it); false with errno when it cannot.
+bool LinkBeside(const std::string& from, int flags, WriteStep step, const FileTarget& target,
+                std::string& path) {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        if (!Allowed(WriteStep::Name, target.path())) break;
+        if (!Allowed(step, target.path())) break;
         path = target.folder + "/" + TemporaryName(target.name);
-        if (::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return true;
+        if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), flags) == 0) return true;
         if (errno != EEXIST) break;
     }
     path.clear();
     return false;
+}
+
+// Gives the unnamed file its marked name.
+bool NameUnnamed(int fd, const FileTarget& target, std::string& path) {
+    return LinkBeside(DescriptorLink(fd), AT_SYMLINK_FOLLOW, WriteStep::Name, target, path);
 }
 
 bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
@@ -158,12 +163,14 @@ PendingFile::PendingFile(std::string path, std::string_view bytes) : path_(std::
 
 PendingFile::~PendingFile() {
     discard();
+    if (!kept_.empty()) ::unlink(kept_.c_str());
 }
 
 PendingFile::PendingFile(PendingFile&& other) noexcept
     : path_(std::move(other.path_)),
       target_(std::move(other.target_)),
       temporary_(std::exchange(other.temporary_, {})),
+      kept_(std::exchange(other.kept_, {})),
       outcome_(std::move(other.outcome_)) {}
 
 void PendingFile::discard() {
@@ -191,6 +198,21 @@ WriteOutcome PendingFile::commit() {
     temporary_.clear();
     SyncFolder(target_.folder);
     return outcome_;
+}
+
+void PendingFile::keepOld() {
+    if (outcome_.written() && target_.exists)
+        LinkBeside(target_.path(), 0, WriteStep::Keep, target_, kept_);
+}
+
+bool PendingFile::undo() {
+    const std::string target = target_.path();
+    if (!kept_.empty() && ::rename(kept_.c_str(), target.c_str()) == 0) {
+        kept_.clear();
+        return true;
+    }
+    ::unlink(target.c_str());
+    return false;
 }
 
 WriteOutcome WriteWholeFile(const std::string& path, std::string_view bytes) {

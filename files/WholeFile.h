@@ -32,12 +32,21 @@ class PendingFile {
     // Renames the temporary file over the target, which was checked once more.
     WriteOutcome commit();
 
+    // Before a commit that may have to be taken back: keeps the file the target holds under
+    // a second, marked name beside it. Where that cannot be (a file system without hard
+    // links, say) it is not kept.
+    void keepOld();
+    // Takes a commit back: the old file kept is in its place again (true), or else the new
+    // file is removed.
+    bool undo();
+
   private:
     void discard();
 
     std::string path_;  // as the caller named it, for the messages
     FileTarget target_;
     std::string temporary_;  // empty once renamed or removed
+    std::string kept_;       // the old file's second name while it is kept
     WriteOutcome outcome_;
 };
 

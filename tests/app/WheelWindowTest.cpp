@@ -7,19 +7,26 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "app/ProgramWindows.h"
+#include "profile/WheelFile.h"
 #include "sheets/WheelRows.h"
 #include "support/ContextMenu.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/QStringPrinting.h"
 #include "support/RecordingCanvas.h"
 #include "ui/Unit9/WheelPicture.h"
+#include "ui/common/SheetSaving.h"
 #include "ui/common/WheelRun.h"
+#include "wording/CoreWords.h"
 #include "window/Program.h"
 
 namespace {
@@ -53,7 +60,7 @@ class WheelWindow : public ::testing::Test {
     }
     QAction* entry(QWidget& window) {
         for (QAction* action : window.actions())
-            if (action->text() == WheelEntryText) return action;
+            if (action->text() == WheelEntryText.text()) return action;
         return nullptr;
     }
     QString value(const char* name, std::size_t k) {
@@ -69,15 +76,15 @@ class WheelWindow : public ::testing::Test {
 
 TEST_F(WheelWindow, OpensFromTheProfilesMenuBesideItWithTheGeneratedNumbers) {
     reachTheProfile();
-    const QStringList entries = chooseFromContextMenu(windows.form5, QPoint(5, 5), WheelEntryText);
-    EXPECT_TRUE(entries.contains(WheelEntryText + u'\t'));
+    const QStringList entries = chooseFromContextMenu(windows.form5, QPoint(5, 5), WheelEntryText.text());
+    EXPECT_TRUE(entries.contains(WheelEntryText.text() + u'\t'));
     ASSERT_TRUE(windows.form9.isVisible());
     EXPECT_TRUE(windows.form5.isVisible()) << "beside the profile window, not in its place";
     EXPECT_FALSE(windows.form9.isModal());
     EXPECT_EQ(windows.form9.windowTitle(), QStringLiteral("Нарезаемое колесо"));
 
     const GeneratedWheels wheels = generateWheels(program.design);
-    ASSERT_EQ(wheels.problem(), "");
+    ASSERT_TRUE(wheels.made());
     ASSERT_EQ(windows.form9.findChildren<QLabel*>("LFlat").size(), int(WheelRows.size()));
     for (std::size_t k = 0; k < WheelRows.size(); ++k) {
         EXPECT_EQ(value("LFlat", k), QString::fromStdString(WheelRows[k].value(wheels.flat))) << k;
@@ -121,6 +128,49 @@ TEST_F(WheelWindow, OpensFromTheProfilesMenuBesideItWithTheGeneratedNumbers) {
     click(windows.form9, "Button2");
     EXPECT_FALSE(windows.form9.isVisible());
     EXPECT_TRUE(windows.form5.isVisible());
+}
+
+// The spaces the window shows, saved from its context menu through the profile's writers;
+// a file that cannot be written is shown in the error box and leaves nothing.
+TEST_F(WheelWindow, SavesItsSpacesAsDxfAndCsv) {
+    reachTheProfile();
+    entry(windows.form5)->trigger();
+    ASSERT_NE(windows.form9.shown(), nullptr);
+    const ShownWheel& shown = *windows.form9.shown();
+    QTemporaryDir dir;
+    QString answer;
+    setSaveDialogHookForTests([&](const QString&) { return answer; });
+    MessageBoxRecorder boxes;
+    const auto save = [&](const char* text) {
+        for (QAction* action : windows.form9.actions())
+            if (action->text() == QString::fromUtf8(text)) action->trigger();
+    };
+    const struct {
+        const char* entry;
+        profile::ProfileFormat format;
+        const char* file;
+    } saves[] = {{"Сохранить впадины колеса в DXF...", profile::ProfileFormat::Dxf, "wheel"},
+                 {"Сохранить впадины колеса в CSV...", profile::ProfileFormat::Csv, "wheel"}};
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.entry);
+        answer = dir.filePath(QString::fromUtf8(s.file));  // the suffix comes with the kind
+        save(s.entry);
+        const QString suffix = s.format == profile::ProfileFormat::Dxf ? ".dxf" : ".csv";
+        QFile file(answer + suffix);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << (answer + suffix).toStdString();
+        EXPECT_EQ(file.readAll().toStdString(),
+                  profile::WheelFileText(shown.design, shown.wheels.thread, s.format, 3,
+                                         wording::wheelNote(shown.design))
+                      .bytes);
+    }
+    EXPECT_TRUE(boxes.boxes().empty());
+
+    answer = dir.filePath(QStringLiteral("no-folder/wheel.dxf"));
+    save("Сохранить впадины колеса в DXF...");
+    ASSERT_EQ(boxes.errors().size(), 1);
+    EXPECT_TRUE(boxes.errors()[0].contains(answer)) << boxes.errors()[0].toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    setSaveDialogHookForTests({});
 }
 
 TEST_F(WheelWindow, TheMainMenusEntryAndKeyOnceTheProfileIsCalculated) {
@@ -169,7 +219,7 @@ TEST_F(WheelWindow, AWheelThatCannotBeMadeSaysSoInPlaceOfTheDrawings) {
     ASSERT_TRUE(windows.form9.isVisible());
     auto* problem = windows.form9.findChild<QLabel*>("LProblem");
     EXPECT_TRUE(problem->isVisible());
-    EXPECT_EQ(problem->text(), QString::fromStdString(generateWheels(program.design).problem()));
+    EXPECT_EQ(problem->text(), QString::fromStdString(wording::wheelProblemWords(generateWheels(program.design).unmade())));
     EXPECT_FALSE(problem->text().isEmpty());
     EXPECT_FALSE(windows.form9.findChild<WheelPicture*>("Image1")->isVisible());
     EXPECT_EQ(value("LThread", 0), QString());

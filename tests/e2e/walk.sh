@@ -91,6 +91,39 @@ if check "the main menu destroyed by another client ends the program" poll_until
   check "with status 0" test $? -eq 0
 fi
 
+# --- a design walked by the keyboard alone: Enter presses the focused button -------------
+# Each window opens with its first button focused: B1, OK, "Далее >>", "<< Назад"; Tab moves on.
+start_program "$program" "$out/keyboard.log"
+kb_main=$(new_active_window) || true
+require "the main menu is active for the keyboard walk" window_is "$kb_main" "$menu_caption" 406x316
+xdotool key Return
+kb_input=$(new_active_window "$kb_main") || true
+check "Enter on B1 shows the input window" window_is "$kb_input" "$menu_caption" 438x405
+xdotool key Return
+check "Enter on its focused OK accepts the input and closes it" poll_until is_hidden "$kb_input"
+check "the main menu is active again" poll_until is_active "$kb_main"
+xdotool key Tab Return
+kb_type=$(new_active_window "$kb_main" "$kb_input") || true
+check "Tab and Enter on B2 show the hob type window" window_is "$kb_type" "$menu_caption" 514x519
+xdotool key Return
+kb_dimensions=$(new_active_window "$kb_main" "$kb_input" "$kb_type") || true
+check "Enter on \"Далее >>\" shows the main dimensions window" \
+  window_is "$kb_dimensions" "$menu_caption" 514x519
+xdotool key KP_Enter
+kb_profile=$(new_active_window "$kb_main" "$kb_input" "$kb_type" "$kb_dimensions") || true
+check "the keypad's Enter on \"Далее >>\" shows the tooth profile window" \
+  window_is "$kb_profile" "$menu_caption" 514x519
+xdotool key Return
+check "Enter on its focused \"<< Назад\" closes the tooth profile window" poll_until is_hidden "$kb_profile"
+check "the main dimensions window is active again" poll_until is_active "$kb_dimensions"
+xdotool key Tab Tab Return
+check "Tab, Tab and Enter on Отмена unwind the chain to the main menu" poll_until is_active "$kb_main"
+xdotool key Tab Tab Tab Return
+if check "Tab three times from B2 and Enter on B5 end the program" poll_until program_ended; then
+  wait "$app_pid"
+  check "with status 0" test $? -eq 0
+fi
+
 start_program "$program" "$out/program.log"
 main=$(new_active_window) || true
 require "the main menu is the active window" window_is "$main" "$menu_caption" 406x316
