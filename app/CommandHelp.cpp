@@ -31,7 +31,9 @@ std::string HelpText() {
         "\n"
         "  hob-calculator          окно программы\n"
         "  hob-calculator ПАРАМЕТРЫ\n"
-        "                        расчет без окна: JSON, PDF, DXF или CSV\n";
+        "                        расчет без окна: JSON, PDF, DXF или CSV\n"
+        "  hob-calculator --batch ТАБЛИЦА.csv --out ПАПКА [--report]\n"
+        "                        серия расчетов без окна\n";
     for (const Group group : Groups) {
         help += "\n" + GroupHeading(group) + "\n";
         for (const CommandOption& row : CommandOptions())
@@ -40,5 +42,6 @@ std::string HelpText() {
     return help +
            "\n"
            "Код выхода: 0 - готово; 1 - файл не читается или не записывается;\n"
-           "2 - исходные данные, выбор или параметры отклонены.\n";
+           "2 - исходные данные, выбор или параметры отклонены (в серии - хотя бы\n"
+           "одна строка).\n";
 }

@@ -10,6 +10,7 @@
 #include "app/CommandHelp.h"
 #include "app/DesignCalculation.h"
 #include "app/DesignFile.h"
+#include "app/DesignSeries.h"
 #include "app/OptionParser.h"
 #include "app/OutputPlan.h"
 #include "app/ToolkitParts.h"
@@ -20,6 +21,7 @@
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSections.h"
 #include "profile/WheelFile.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -62,14 +64,15 @@ ProfileRequest profileRequestOf(const GivenOptions& given) {
 }
 
 std::string bytesOrRefuse(profile::ProfileText text) {
-    if (!text.outcome.saved()) refuse(text.outcome.message);
+    if (!text.outcome.saved()) refuse(wording::saveOutcomeWords(text.outcome));
     return std::move(text.bytes);
 }
 
 std::string profileText(const design::HobDesign& record, profile::ProfileFormat format,
                         const ProfileRequest& wanted) {
     return bytesOrRefuse(
-        profile::ProfileFileText(record, format, wanted.section, wanted.teethShown));
+        profile::ProfileFileText(record, format, wanted.section, wanted.teethShown,
+                                 wording::profileNote(record, wanted.section)));
 }
 
 // An output refused (status 2: a name) or not written (status 1: the file).
@@ -86,6 +89,35 @@ void flushOrStop(std::ostream& out) {
     throw Stop{ExitFileError, files::StandardOutputFailed(descriptor ? descriptor->error() : EIO)};
 }
 
+// A series: the designs' options come from the table's columns, so none is taken here.
+int runBatch(const GivenOptions& given, std::ostream& err) {
+    const std::optional<std::string>& folder = given.value(Role::SeriesFolder);
+    if (!folder) refuse("для --batch нужна папка --out" + SeeHelp);
+    for (const CommandOption& row : CommandOptions()) {
+        if (given.of(row) && !HasRole(RolesOf({Role::Series, Role::SeriesFolder, Role::Report}),
+                                      row.role)) {
+            refuse("с --batch указываются только --out и --report: параметры расчетов берутся "
+                   "из столбцов таблицы" +
+                   SeeHelp);
+        }
+    }
+    const bool reports = given.has(Role::Report);
+    if (reports) {
+        try {
+            prepareReports();
+        } catch (const std::runtime_error& error) {
+            throw Stop{ExitFileError, error.what()};
+        }
+    }
+    // The report with its wheel, as --report makes it; a wheel that cannot be generated is
+    // said on its sheet.
+    const ReportBytes report = [](const CalculatedDesign& d) {
+        return reportPdf(d, generateWheels(d.record));
+    };
+    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    return runSeries({*given.value(Role::Series), *folder, reports}, report, err, terminal);
+}
+
 int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const GivenOptions given = ParseOptions(arguments);
     if (given.has(Role::Help)) {
@@ -99,6 +131,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return ExitDone;
     }
     CheckRequests(given);
+    if (given.has(Role::Series)) return runBatch(given, err);
     const ProfileRequest profileRequest = profileRequestOf(given);
     std::vector<std::pair<std::string, std::optional<std::string>>> files;
     for (const CommandOption& row : CommandOptions())
@@ -128,8 +161,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     std::optional<GeneratedWheels> wheels;
     if (given.has(Role::Json) || given.has(Role::Report) || given.has(Role::WheelProfile))
         wheels = generateWheels(d.record);
-    if ((given.has(Role::Json) || given.has(Role::WheelProfile)) && !wheels->problem().empty())
-        refuse(wheels->problem());
+    if ((given.has(Role::Json) || given.has(Role::WheelProfile)) && !wheels->made())
+        refuse(wording::wheelProblemWords(wheels->unmade()));
     // Built before the report: the record as the calculation left it.
     std::string json;
     if (given.has(Role::Json)) {
@@ -158,7 +191,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             case Role::WheelProfile:
                 stopUnless(outputs.write(option, bytesOrRefuse(profile::WheelFileText(
                                                      d.record, wheels->thread, *row.format,
-                                                     profileRequest.teethShown))));
+                                                     profileRequest.teethShown,
+                                                     wording::wheelNote(d.record)))));
                 break;
             // Printed below, the design read above, the rest read by the outputs.
             case Role::Json:
@@ -168,6 +202,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             case Role::DesignFile:
             case Role::Section:
             case Role::TeethShown:
+            case Role::Series:
+            case Role::SeriesFolder:
                 break;
         }
     }

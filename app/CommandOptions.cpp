@@ -1,6 +1,8 @@
 #include "app/CommandOptions.h"
 
+#include "app/DesignSeries.h"
 #include "profile/ProfileSections.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -12,7 +14,7 @@ std::string sectionsHelp() {
     std::string help = "сечение профиля (без параметра " +
                        std::string(profile::NamesOf(profile::DefaultSection).option) + "):";
     for (const profile::SectionNames& names : profile::Sections)
-        help.append("\n").append(names.option).append(" - ").append(names.note);
+        help.append("\n").append(names.option).append(" - ").append(wording::sectionWords(names.section));
     return help;
 }
 
@@ -34,9 +36,11 @@ std::vector<CommandOption> listedOptions() {
          .role = Role::Json},
         {.name = "report",
          .value = "ФАЙЛ.pdf",
-         .help = "семь листов расчета в одном PDF",
+         .help = "семь листов расчета в одном PDF;\n"
+                 "с --batch без файла: отчет каждой строки в папке серии",
          .group = Group::Outputs,
-         .role = Role::Report},
+         .role = Role::Report,
+         .flagInSeries = true},
     };
     for (const profile::ProfileFormatNames& format : profile::ProfileFormats)
         rows.push_back({.name = std::string(format.option),
@@ -105,6 +109,23 @@ std::vector<CommandOption> listedOptions() {
          .group = Group::FromFile,
          .role = Role::DesignFile},
 
+        {.name = "batch",
+         .value = "ТАБЛИЦА.csv",
+         .help = "серия расчетов, строка таблицы - расчет: в заголовке имена\n"
+                 "параметров без \"--\" и name - имя файлов строки (без него\n"
+                 "номер строки); разделитель \";\" или \",\" как в заголовке,\n"
+                 "UTF-8; пустое значение - параметр не указан",
+         .group = Group::Series,
+         .role = Role::Series},
+        {.name = "out",
+         .value = "ПАПКА",
+         .help = "папка серии: файл расчета каждой строки ИМЯ" + DesignFileSuffix +
+                 "\n(с --report и ИМЯ" + ReportSuffix + ") и сводка " + SummaryName,
+         .group = Group::Series,
+         .role = Role::SeriesFolder,
+         .takenBy = RolesOf({Role::Series}),
+         .unread = "--out задает папку для"},
+
         {.name = "help",
          .letter = 'h',
          .help = "эта справка",
@@ -139,6 +160,8 @@ std::string GroupHeading(Group group) {
             return "Тип фрезы; без параметра то, что окно типа фрезы предлагает первым:";
         case Group::FromFile:
             return "Расчет из файла:";
+        case Group::Series:
+            return "Серия расчетов в одном запуске:";
         case Group::Program:
             return "Программа:";
     }

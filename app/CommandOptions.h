@@ -25,6 +25,8 @@ enum class Role {
     DesignFile,    // the options of an earlier --json output
     Section,       // the section of the hob's profile
     TeethShown,    // the teeth of a profile, or the wheel's spaces
+    Series,        // a series of designs, one a row of a CSV table
+    SeriesFolder,  // the folder of a series' files
 };
 
 // The requests as a set.
@@ -39,14 +41,14 @@ constexpr bool HasRole(Roles set, Role role) {
 }
 // The roles that ask for an output: a run that makes something needs one of them.
 inline constexpr Roles Outputs =
-    RolesOf({Role::Json, Role::Report, Role::HobProfile, Role::WheelProfile});
+    RolesOf({Role::Json, Role::Report, Role::HobProfile, Role::WheelProfile, Role::Series});
 // The outputs written to files, each under the name its option gives.
 inline constexpr Roles FileOutputs = RolesOf({Role::Report, Role::HobProfile, Role::WheelProfile});
 
 // The help's groups of options, in the help's order.
-enum class Group { Outputs, Profile, Input, HobType, FromFile, Program };
-inline constexpr Group Groups[] = {Group::Outputs, Group::Profile,  Group::Input,
-                                   Group::HobType, Group::FromFile, Group::Program};
+enum class Group { Outputs, Profile, Input, HobType, FromFile, Series, Program };
+inline constexpr Group Groups[] = {Group::Outputs,  Group::Profile, Group::Input, Group::HobType,
+                                   Group::FromFile, Group::Series,  Group::Program};
 
 struct CommandOption {
     std::string name{};   // after "--"
@@ -61,6 +63,8 @@ struct CommandOption {
     std::string unread{};
     std::optional<profile::ProfileFormat> format{};  // of HobProfile and WheelProfile
     std::optional<Option> option{};                  // of DesignOption
+    // Given with a series, the option takes no value: its files go to the series' folder.
+    bool flagInSeries = false;
 };
 
 // Every option, in the help's order within its group.

@@ -12,6 +12,8 @@
 // trusts no stored result.
 
 inline const std::string DesignFormatName = "io.github.hobtools.HobCalculator.design";
+// The ending of a design file's name, by which the desktop knows it too (its MIME type).
+inline const std::string DesignFileSuffix = ".hob.json";
 // Version 1 added the format name and version; version 0 is the earlier --json output.
 inline constexpr int DesignFormatVersion = 1;
 // The wheel the hob cuts, in --json only: it follows from the record's results, which are

@@ -48,6 +48,13 @@ GivenOptions ParseOptions(const std::vector<std::string>& arguments) {
     const std::vector<CommandOption>& rows = CommandOptions();
     std::vector<std::optional<std::string>> values(rows.size());
     std::vector<std::string> seen;
+    // Whether a series is asked for, by the name of its option alone or with its value.
+    const auto seriesRow = std::find_if(rows.begin(), rows.end(),
+                                        [](const CommandOption& r) { return r.role == Role::Series; });
+    const std::string seriesOption = "--" + seriesRow->name;
+    const bool series = std::any_of(arguments.begin(), arguments.end(), [&](const std::string& a) {
+        return a == seriesOption || a.starts_with(seriesOption + "=");
+    });
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const char letter = letterOf(argument);
@@ -67,7 +74,7 @@ GivenOptions ParseOptions(const std::vector<std::string>& arguments) {
 
         const std::optional<std::size_t> row = lettered ? lettered : rowNamed(name, 0);
         if (!row) refuse("неизвестный параметр --" + name + SeeHelp);
-        if (rows[*row].value.empty()) {
+        if (rows[*row].value.empty() || (series && rows[*row].flagInSeries)) {
             if (equals != std::string::npos) refuse("параметр --" + name + " не имеет значения");
             values[*row] = "";
         } else if (equals != std::string::npos) {

@@ -11,7 +11,7 @@
 // The files one command line writes, all or none: every output is checked before anything
 // is computed, each is then written whole beside its target, and only when all of them are
 // whole do they take their targets' places. A failure on the way leaves every target as it
-// was; a file that cannot take its place when others have removes those (the message
+// was; a file that cannot take its place when others have takes those back (the message
 // names them).
 class OutputPlan {
   public:

@@ -18,6 +18,7 @@ ProgramWindows::ProgramWindows(Program& program, TForm1* mainMenu, std::unique_p
       form6(program),
       form8(program),
       form7(program),
+      form9(program),
       document(program, *this, settings_) {
     QObject::connect(&form1, &TForm1::inputRequested, &form2, &ProgramWindow::showWindow);
     QObject::connect(&form2, &TForm2::inputConfirmed, &form1,
@@ -28,6 +29,8 @@ ProgramWindows::ProgramWindows(Program& program, TForm1* mainMenu, std::unique_p
     QObject::connect(&form3, &TForm3::mainDimensionsRequested, &form4, &ProgramWindow::showWindow);
     QObject::connect(&form3, &TForm3::roughnessRequested, &form7, &ProgramWindow::showWindow);
     QObject::connect(&form4, &TForm4::toothProfileRequested, &form5, &ProgramWindow::showWindow);
+    QObject::connect(&form5, &TForm5::wheelRequested, &form9, [this] { form9.openFrom(form5); });
+    QObject::connect(&form1, &TForm1::wheelRequested, &form9, [this] { form9.openFrom(form1); });
 }
 
 void ProgramWindows::prepareFirstShowings() {

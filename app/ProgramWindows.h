@@ -1,19 +1,19 @@
 #pragma once
 
-#include <memory>
-
 #include <QSettings>
+#include <memory>
 
 #include "app/DesignDocument.h"
 #include "app/TForm1.h"
 #include "app/TForm6.h"
-#include "ui/common/FirstShowPreparation.h"
 #include "ui/Unit2/TForm2.h"
 #include "ui/Unit3/TForm3.h"
 #include "ui/Unit4/TForm4.h"
 #include "ui/Unit5/TForm5.h"
 #include "ui/Unit7/TForm7.h"
 #include "ui/Unit8/TForm8.h"
+#include "ui/Unit9/TForm9.h"
+#include "ui/common/FirstShowPreparation.h"
 
 struct Program;
 
@@ -39,6 +39,7 @@ struct ProgramWindows {
     TForm6 form6;
     TForm8 form8;
     TForm7 form7;
+    TForm9 form9;
 
     // The windows made ready for their first showing while the program is idle, in the
     // order a user reaches them; started by the program's start-up.

@@ -41,3 +41,8 @@ HOB_TOOLKIT_ENTRY void hobReportPdf(const CalculatedDesign& design, const Genera
     pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 static_assert(std::is_same_v<decltype(hobReportPdf), ReportEntryType>);
+
+HOB_TOOLKIT_ENTRY void hobPrepareReports() {
+    ensureApplication();
+}
+static_assert(std::is_same_v<decltype(hobPrepareReports), ReportPreparationType>);

@@ -27,10 +27,13 @@ class TForm1 : public ProgramWindow {
     void tolerancesRequested();
     // Shows the About box modally; returns when it is closed.
     void aboutRequested();
+    // "Нарезаемое колесо...", once the profile is calculated.
+    void wheelRequested();
     // The main window closed (B5 or its close box): the program ends.
     void programEnded();
 
   protected:
+    void formActivate() override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -47,4 +50,5 @@ class TForm1 : public ProgramWindow {
     std::function<bool()> closeQuestion_;
     QPushButton* B2 = nullptr;
     QPushButton* B3 = nullptr;
+    QAction* wheelEntry_ = nullptr;
 };

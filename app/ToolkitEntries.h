@@ -16,10 +16,15 @@ struct GeneratedWheels;
 // gives the exit status.
 inline constexpr const char* WindowsLibrary = "libhob-calculator-windows.so";
 inline constexpr const char* WindowsEntry = "hobRunWindows";
-using WindowsEntryType = int(int argc, char** argv, const char* designFile);
+using WindowsEntryType = int(int argc, char** argv, const char* designFile,
+                             const char* languageCode);
 
 // The sheets of a design and its wheel as the bytes of one PDF document, in `pdf`.
 inline constexpr const char* ReportLibrary = "libhob-calculator-report.so";
 inline constexpr const char* ReportEntry = "hobReportPdf";
 using ReportEntryType = void(const CalculatedDesign& design, const GeneratedWheels& wheels,
                              std::string& pdf);
+// Makes the report's application in the calling thread, before reports are made on several
+// threads at once.
+inline constexpr const char* ReportPreparationEntry = "hobPrepareReports";
+using ReportPreparationType = void();

@@ -1,29 +1,40 @@
 // The windows' library: the program as the desktop starts it, loaded by main() when it is
 // started without arguments.
 #include <QApplication>
+#include <QLocale>
 #include <exception>
 #include <memory>
 #include <type_traits>
 
+#include "app/LanguageChoice.h"
 #include "app/ProgramWindows.h"
 #include "app/StartUp.h"
 #include "app/ToolkitEntries.h"
 #include "print/PrinterCanvas.h"
 #include "print/ProgramTitle.h"
+#include "window/DialogLook.h"
 #include "window/FontConfigurationLoad.h"
 #include "window/MessageBoxes.h"
 #include "window/Program.h"
 #include "window/ProgramIcon.h"
 #include "window/X11Colormaps.h"
 #include "window/X11LostWindows.h"
+#include "wording/Catalogue.h"
 
-HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv, const char* designFile) {
+HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv, const char* designFile,
+                                     const char* languageCode) {
     FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
+    const std::optional<wording::Language> asked =
+        languageCode != nullptr ? wording::languageOfCode(languageCode) : std::nullopt;
+    wording::useLanguage(asked.value_or(savedLanguage()));
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(print::ProgramTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
     QGuiApplication::setWindowIcon(programIcon());
+    // Russian wherever Qt words something itself (the file types of the file dialog); the
+    // windows' numbers have their own texts and keep them.
+    QLocale::setDefault(InterfaceLocale);
     useDefaultColormapOnX11(application);
     closeWindowsLostOnX11(application);
 

@@ -1,7 +1,5 @@
 #include "files/FileSet.h"
 
-#include <unistd.h>
-
 namespace files {
 
 WriteOutcome CheckOutputs(const std::vector<NamedOutput>& outputs) {
@@ -35,7 +33,9 @@ bool FileSet::add(const std::string& path, std::string_view bytes) {
 
 WriteOutcome FileSet::commit() {
     if (!outcome_.written()) return outcome_;
-    std::vector<const PendingFile*> placed;
+    // Every file but the last may have to be taken back.
+    for (std::size_t i = 0; i + 1 < files_.size(); ++i) files_[i].keepOld();
+    std::vector<PendingFile*> placed;
     for (PendingFile& file : files_) {
         const WriteOutcome committed = file.commit();
         if (committed.written()) {
@@ -43,13 +43,12 @@ WriteOutcome FileSet::commit() {
             continue;
         }
         outcome_ = committed;
-        if (!placed.empty()) {
-            outcome_.message += "; уже записанные файлы удалены:";
-            for (const PendingFile* done : placed) {
-                ::unlink(done->target().path().c_str());
-                outcome_.message += " «" + done->path() + "»";
-            }
-        }
+        std::string restored;
+        std::string removed;
+        for (PendingFile* done : placed)
+            (done->undo() ? restored : removed) += " «" + done->path() + "»";
+        if (!restored.empty()) outcome_.message += "; прежние файлы восстановлены:" + restored;
+        if (!removed.empty()) outcome_.message += "; уже записанные файлы удалены:" + removed;
         break;
     }
     files_.clear();

@@ -28,8 +28,9 @@ class FileSet {
     bool add(const std::string& path, std::string_view bytes);
 
     // Renames every file over its target, in the order added. When one cannot take its
-    // place, those placed before it are removed and the message says so; the others
-    // are dropped, their targets as they were.
+    // place, those placed before it are taken back (the old files in their places again,
+    // the new names removed) and the message says so; the others are dropped, their
+    // targets as they were.
     WriteOutcome commit();
 
     const WriteOutcome& outcome() const { return outcome_; }

@@ -82,18 +82,23 @@ int CreateUnnamed(const FileTarget& target) {
     return ::open(target.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
 }
 
-// Gives the unnamed file a marked name beside its target; false with errno when it cannot.
-bool NameUnnamed(int fd, const FileTarget& target, std::string& path) {
-    const std::string link = DescriptorLink(fd);
+// Gives the file at `from` a second, marked name beside the target (`step` the seam's name
+// for it); false with errno when it cannot.
+bool LinkBeside(const std::string& from, int flags, WriteStep step, const FileTarget& target,
+                std::string& path) {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        if (!Allowed(WriteStep::Name, target.path())) break;
+        if (!Allowed(step, target.path())) break;
         path = target.folder + "/" + TemporaryName(target.name);
-        if (::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return true;
+        if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), flags) == 0) return true;
         if (errno != EEXIST) break;
     }
     path.clear();
     return false;
+}
+
+// Gives the unnamed file its marked name.
+bool NameUnnamed(int fd, const FileTarget& target, std::string& path) {
+    return LinkBeside(DescriptorLink(fd), AT_SYMLINK_FOLLOW, WriteStep::Name, target, path);
 }
 
 bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
@@ -111,7 +116,7 @@ bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
     return true;
 }
 
-// Closes the temporary file; false with errno when the close failed. A file system that
+// Closes the temporary file; false with errno when the close failed: a file system that
 // writes back late (NFS) tells of a failed write only there.
 bool CloseChecked(int fd, const std::string& target) {
     const bool closed = ::close(fd) == 0;
@@ -136,39 +141,39 @@ PendingFile::PendingFile(std::string path, std::string_view bytes) : path_(std::
     outcome_ = CheckTarget(path_, &target_);
     if (!outcome_.written()) return;
     const std::string target = target_.path();
-    int fd = unnamed_ = CreateUnnamed(target_);
-    if (fd < 0) fd = CreateNamed(target_, temporary_);
+    int fd = CreateUnnamed(target_);
+    const bool unnamed = fd >= 0;
+    if (!unnamed) fd = CreateNamed(target_, temporary_);
     if (fd < 0) {
         outcome_ = NotWritten(path_, SystemReason(errno));
         return;
     }
-    const bool whole = (!target_.exists || ::fchmod(fd, target_.mode) == 0) &&
-                       WriteAll(fd, bytes, target) && Allowed(WriteStep::Sync, target) &&
-                       ::fsync(fd) == 0;
-    // An unnamed file stays open until it gets its name.
-    if (whole && unnamed_ >= 0) return;
+    bool whole = (!target_.exists || ::fchmod(fd, target_.mode) == 0) &&
+                 WriteAll(fd, bytes, target) && Allowed(WriteStep::Sync, target) &&
+                 ::fsync(fd) == 0 && (!unnamed || NameUnnamed(fd, target_, temporary_));
     int error = errno;
-    unnamed_ = -1;
-    if (CloseChecked(fd, target) && whole) return;
-    if (whole) error = errno;
+    if (!CloseChecked(fd, target) && whole) {
+        whole = false;
+        error = errno;
+    }
+    if (whole) return;
     discard();
     outcome_ = NotWritten(path_, SystemReason(error));
 }
 
 PendingFile::~PendingFile() {
     discard();
+    if (!kept_.empty()) ::unlink(kept_.c_str());
 }
 
 PendingFile::PendingFile(PendingFile&& other) noexcept
     : path_(std::move(other.path_)),
       target_(std::move(other.target_)),
-      unnamed_(std::exchange(other.unnamed_, -1)),
       temporary_(std::exchange(other.temporary_, {})),
+      kept_(std::exchange(other.kept_, {})),
       outcome_(std::move(other.outcome_)) {}
 
 void PendingFile::discard() {
-    if (unnamed_ >= 0) ::close(unnamed_);
-    unnamed_ = -1;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
 }
@@ -185,17 +190,6 @@ WriteOutcome PendingFile::commit() {
         return outcome_ = checked;
     }
     const std::string target = target_.path();
-    if (unnamed_ >= 0) {
-        const int fd = std::exchange(unnamed_, -1);
-        const bool named = NameUnnamed(fd, target_, temporary_);
-        int error = errno;
-        const bool closed = CloseChecked(fd, target);
-        if (named && !closed) error = errno;
-        if (!named || !closed) {
-            discard();
-            return outcome_ = NotWritten(path_, SystemReason(error));
-        }
-    }
     if (!Allowed(WriteStep::Rename, target) || ::rename(temporary_.c_str(), target.c_str()) != 0) {
         const int error = errno;
         discard();
@@ -204,6 +198,21 @@ WriteOutcome PendingFile::commit() {
     temporary_.clear();
     SyncFolder(target_.folder);
     return outcome_;
+}
+
+void PendingFile::keepOld() {
+    if (outcome_.written() && target_.exists)
+        LinkBeside(target_.path(), 0, WriteStep::Keep, target_, kept_);
+}
+
+bool PendingFile::undo() {
+    const std::string target = target_.path();
+    if (!kept_.empty() && ::rename(kept_.c_str(), target.c_str()) == 0) {
+        kept_.clear();
+        return true;
+    }
+    ::unlink(target.c_str());
+    return false;
 }
 
 WriteOutcome WriteWholeFile(const std::string& path, std::string_view bytes) {

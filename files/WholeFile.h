@@ -9,11 +9,10 @@
 namespace files {
 
 // A file written in full beside its target and synced, waiting to take the target's place.
-// Where the file system allows, it has no name until it takes the target's place, so a
-// write cut short (the process killed) leaves nothing. Elsewhere, and for the moment between
-// its naming and the rename, its name starts with a dot and the target's name and ends in
-// ".hob-calculator-XXXXXX": a file that says what it is, in the target's folder and nowhere
-// else. Dropped uncommitted, it is removed.
+// Where the file system allows, it has no name until it is whole, so a write cut short (the
+// program killed) leaves nothing; elsewhere it has one from the start. Its name starts with
+// a dot and the target's name and ends in ".hob-calculator-XXXXXX": a file that says what it
+// is, in the target's folder and nowhere else. Dropped uncommitted, it is removed.
 class PendingFile {
   public:
     // Checks the target of `path` and writes `bytes` to the temporary file: every write,
@@ -33,13 +32,21 @@ class PendingFile {
     // Renames the temporary file over the target, which was checked once more.
     WriteOutcome commit();
 
+    // Before a commit that may have to be taken back: keeps the file the target holds under
+    // a second, marked name beside it. Where that cannot be (a file system without hard
+    // links, say) it is not kept.
+    void keepOld();
+    // Takes a commit back: the old file kept is in its place again (true), or else the new
+    // file is removed.
+    bool undo();
+
   private:
     void discard();
 
     std::string path_;  // as the caller named it, for the messages
     FileTarget target_;
-    int unnamed_ = -1;       // the open file while it has no name
-    std::string temporary_;  // its name beside the target; empty without one
+    std::string temporary_;  // empty once renamed or removed
+    std::string kept_;       // the old file's second name while it is kept
     WriteOutcome outcome_;
 };
 

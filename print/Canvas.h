@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "drawings/Drawing.h"
+#include "print/DocumentName.h"
 
 namespace print {
 
@@ -13,6 +14,9 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
+    // Names the next document, before its beginDoc; a document not named carries the
+    // program's title.
+    virtual void nameDocument(const DocumentName& name) = 0;
     virtual void beginDoc() = 0;
     virtual void setFont(const QString& face, int points, bool bold) = 0;
     // Paints the text's cell white, then the text; (x, y) is the cell's top-left corner.

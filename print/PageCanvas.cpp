@@ -4,6 +4,10 @@
 
 namespace print {
 
+void PageCanvas::nameDocument(const DocumentName& name) {
+    name_ = name;
+}
+
 void PageCanvas::beginDoc() {
     page_.clear();
 }
@@ -22,8 +26,10 @@ void PageCanvas::paintDrawing(const QRect& target, const drawings::Drawing& draw
 
 void PageCanvas::endDoc() {
     // The page is gone whether the device takes it or not: no retry prints it twice.
+    // The name is the one document's: the next one, unnamed, carries the program's title.
     const Page page = std::exchange(page_, {});
-    sendPage(page);
+    const DocumentName name = std::exchange(name_, {});
+    sendPage(page, name);
 }
 
 }  // namespace print

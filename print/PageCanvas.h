@@ -10,6 +10,7 @@ namespace print {
 // drops a page left unfinished.
 class PageCanvas : public Canvas {
   public:
+    void nameDocument(const DocumentName& name) override;
     void beginDoc() override;
     void setFont(const QString& face, int points, bool bold) override;
     void textOut(int x, int y, const QString& text) override;
@@ -17,10 +18,12 @@ class PageCanvas : public Canvas {
     void endDoc() override;
 
   protected:
-    // Puts the finished page on the device; a failure throws std::runtime_error.
-    virtual void sendPage(const Page& page) = 0;
+    // Puts the finished page on the device under its name; a failure throws
+    // std::runtime_error.
+    virtual void sendPage(const Page& page, const DocumentName& name) = 0;
 
   private:
+    DocumentName name_;
     Page page_;
     PageFont font_;
 };

@@ -8,8 +8,8 @@ namespace print {
 
 PdfCanvas::PdfCanvas(QString path) : path_(std::move(path)) {}
 
-void PdfCanvas::sendPage(const Page& page) {
-    writePdfFile(path_, {page});
+void PdfCanvas::sendPage(const Page& page, const DocumentName& name) {
+    writePdfFile(path_, {page}, name);
 }
 
 }  // namespace print

@@ -12,7 +12,7 @@ class PdfCanvas : public PageCanvas {
     explicit PdfCanvas(QString path);
 
   protected:
-    void sendPage(const Page& page) override;
+    void sendPage(const Page& page, const DocumentName& name) override;
 
   private:
     QString path_;

@@ -11,6 +11,7 @@
 
 #include "files/WholeFile.h"
 #include "print/PagePainter.h"
+#include "print/PdfInfo.h"
 #include "print/ProgramTitle.h"
 
 namespace print {
@@ -23,33 +24,37 @@ const QMarginsF PrintableMargins{18, 18, 18, 18};
 
 }  // namespace
 
-bool writePdfPages(QIODevice& device, const std::vector<Page>& pages, const QPageSize& paper) {
-    QPdfWriter writer(&device);
-    writer.setTitle(ProgramTitle);
-    writer.setCreator(ProgramTitle);
-    writer.setPageLayout(
-        QPageLayout(paper, QPageLayout::Portrait, PrintableMargins, QPageLayout::Point));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) writer.newPage();
-        paintPage(painter, pages[i]);
-    }
-    return painter.end();
-}
-
-QByteArray pdfDocument(const std::vector<Page>& pages) {
+std::optional<QByteArray> pdfPages(const std::vector<Page>& pages, const QPageSize& paper,
+                                   const DocumentName& name) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    // A buffer in memory takes every byte: the painter's end fails only for want of memory.
-    if (!writePdfPages(buffer, pages, QPageSize(QPageSize::A4)))
-        throw std::runtime_error("Не удается составить документ PDF");
-    return bytes;
+    if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(name.title());
+        writer.setCreator(ProgramTitle);
+        writer.setPageLayout(
+            QPageLayout(paper, QPageLayout::Portrait, PrintableMargins, QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&writer)) return std::nullopt;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) writer.newPage();
+            paintPage(painter, pages[i]);
+        }
+        if (!painter.end()) return std::nullopt;
+    }
+    return withDocumentInfo(bytes, name);
 }
 
-void writePdfFile(const QString& path, const std::vector<Page>& pages) {
-    const QByteArray bytes = pdfDocument(pages);
+QByteArray pdfDocument(const std::vector<Page>& pages, const DocumentName& name) {
+    // A buffer in memory takes every byte: the painter fails only for want of memory.
+    const std::optional<QByteArray> bytes = pdfPages(pages, QPageSize(QPageSize::A4), name);
+    if (!bytes) throw std::runtime_error("Не удается составить документ PDF");
+    return *bytes;
+}
+
+void writePdfFile(const QString& path, const std::vector<Page>& pages, const DocumentName& name) {
+    const QByteArray bytes = pdfDocument(pages, name);
     const files::WriteOutcome written = files::WriteWholeFile(
         QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
     if (!written.written()) throw std::runtime_error(written.message);

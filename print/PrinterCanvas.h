@@ -9,7 +9,7 @@ namespace print {
 // answer within a few seconds is an error of the print (PrintServer.h).
 class PrinterCanvas : public PageCanvas {
   protected:
-    void sendPage(const Page& page) override;
+    void sendPage(const Page& page, const DocumentName& name) override;
 };
 
 }  // namespace print

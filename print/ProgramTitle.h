@@ -5,7 +5,7 @@
 namespace print {
 
 // The program's title: the caption of its error box, the application name and the name
-// of every print job and document.
+// of a print job or a document that no one named.
 inline const QString ProgramTitle = QStringLiteral("Расчет червячной фрезы");
 
 }  // namespace print

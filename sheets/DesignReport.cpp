@@ -4,6 +4,7 @@
 
 #include "drawings/Drawing.h"
 #include "print/PdfFile.h"
+#include "sheets/DocumentNames.h"
 #include "sheets/InputSheet.h"
 #include "sheets/MainDimensionsSheet.h"
 #include "sheets/ParameterValues.h"
@@ -54,7 +55,7 @@ QByteArray designReportPdf(print::PrintCursor& cursor, design::HobDesign& record
                            const design::ToleranceList& tolerances, const GeneratedWheels& wheels) {
     print::PageCollector pages;
     printDesignReport(pages, cursor, record, roughness, tolerances, wheels);
-    return print::pdfDocument(pages.pages());
+    return print::pdfDocument(pages.pages(), designDocument(ReportName, record));
 }
 
 void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::HobDesign& record,
@@ -62,5 +63,5 @@ void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::
                        const design::ToleranceList& tolerances, const GeneratedWheels& wheels) {
     print::PageCollector pages;
     printDesignReport(pages, cursor, record, roughness, tolerances, wheels);
-    print::writePdfFile(path, pages.pages());
+    print::writePdfFile(path, pages.pages(), designDocument(ReportName, record));
 }

@@ -19,12 +19,13 @@ void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design
                        const design::RoughnessAndCutting& roughness,
                        const design::ToleranceList& tolerances, const GeneratedWheels& wheels);
 
-// The seven sheets as the bytes of one PDF document.
+// The seven sheets as the bytes of one PDF document, titled by the report and the design.
 QByteArray designReportPdf(print::PrintCursor& cursor, design::HobDesign& record,
                            const design::RoughnessAndCutting& roughness,
                            const design::ToleranceList& tolerances, const GeneratedWheels& wheels);
 
-// The seven sheets as the pages of one PDF file at `path`, written whole or not at all;
+// The seven sheets as the pages of one PDF file at `path`, titled as designReportPdf titles
+// them, written whole or not at all;
 // a failure throws std::runtime_error naming the path and the reason.
 void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::HobDesign& record,
                        const design::RoughnessAndCutting& roughness,

@@ -32,6 +32,11 @@ inline std::string Undercut(const W& w) {
     return w.Undercut ? "да" : "нет";
 }
 
+// Undercuts of a few nanometres are real: the depth in micrometres shows them.
+inline std::string UndercutMicrometres(const W& w) {
+    return numtext::SheetNumberFormat(w.UndercutDepth * 1000, 3);
+}
+
 inline std::string SpanTeeth(const W& w) {
     return std::to_string(w.SpanTeeth);
 }
@@ -44,7 +49,7 @@ inline constexpr auto WheelRows = std::to_array<WheelRow>({
     {"Диаметр впадин df, мм", wheelrows::Value<&wheelrows::W::RootDiameter, WheelPlaces>},
     {"Граничный диаметр dNf, мм", wheelrows::Value<&wheelrows::W::FormDiameter, WheelPlaces>},
     {"Подрезание ножки", wheelrows::Undercut},
-    {"Глубина подрезания, мм", wheelrows::Value<&wheelrows::W::UndercutDepth, 6>},
+    {"Глубина подрезания, мкм", wheelrows::UndercutMicrometres},
     {"Основной диаметр db, мм", wheelrows::Value<&wheelrows::W::BaseDiameter, WheelPlaces>},
     {"Толщина зуба по дуге s, мм",
      wheelrows::Value<&wheelrows::W::ReferenceThickness, WheelPlaces>},

@@ -3,7 +3,8 @@
 # raw queue as the default printer, stopped by its process id when the command ends, however
 # it ends. The command sees CUPS_SERVER (the socket, which every CUPS client reads),
 # E2E_QUEUE (the queue's name) and E2E_SPOOL (where each job's document stays as the program
-# sent it: dNNNNN-001 for job NNNNN). The system's own print server is left alone. A command
+# sent it: dNNNNN-001 for job NNNNN) and E2E_JOB_CACHE (the server's list of its jobs with
+# their states, written at each change). The system's own print server is left alone. A command
 # that stops the server (to see a print fail) starts it again with E2E_CUPSD_START, which
 # leaves its process id in E2E_CUPSD_PID_FILE; that server is stopped at the end.
 #   tools/cups.sh COMMAND [ARGUMENTS...]
@@ -95,5 +96,5 @@ lpadmin -d "$queue"
 [[ $(lpstat -d) == *"$queue"* ]] || { echo "$0: $queue did not become the default printer" >&2; exit 1; }
 
 export E2E_QUEUE=$queue E2E_SPOOL=$root/spool E2E_CUPSD_START=$root/start-cupsd
-export E2E_CUPSD_PID_FILE=$pid_file
+export E2E_CUPSD_PID_FILE=$pid_file E2E_JOB_CACHE=$root/cache/job.cache
 "$@"

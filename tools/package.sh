@@ -81,17 +81,27 @@ pass "installed desktop file valid, every library found"
   fail "the MIME database does not know $design_type"
 grep -q "^$design_type=\(.*;\)\?$app_id.desktop;" /usr/share/applications/mimeinfo.cache ||
   fail "the desktop database does not open $design_type with $app_id.desktop"
-# A user of their own: no choices of this machine's users in the way.
+# A user of their own: no choices of this machine's users in the way. xdg-mime reads the
+# MIME database through mimetype outside a desktop and through gio in GNOME, as file managers
+# do; a design file is known by its name and, named as any JSON or with no ending, by its
+# content.
 probe=$(mktemp -d)
-default_application=$(XDG_CONFIG_HOME=$probe xdg-mime query default "$design_type")
 /usr/bin/hob-calculator --json >"$probe/gear.hob.json"
-file_type=$(XDG_CONFIG_HOME=$probe xdg-mime query filetype "$probe/gear.hob.json")
+cp "$probe/gear.hob.json" "$probe/gear.json"
+cp "$probe/gear.hob.json" "$probe/gear"
+for desktop in "" GNOME; do
+  where=${desktop:-no desktop}
+  default_application=$(XDG_CONFIG_HOME=$probe XDG_CURRENT_DESKTOP=$desktop xdg-mime query default "$design_type")
+  [[ $default_application == "$app_id.desktop" ]] ||
+    fail "xdg-mime ($where) opens $design_type with \"$default_application\", not $app_id.desktop"
+  for file in gear.hob.json gear.json gear; do
+    file_type=$(XDG_CONFIG_HOME=$probe XDG_CURRENT_DESKTOP=$desktop xdg-mime query filetype "$probe/$file")
+    [[ $file_type == "$design_type" ]] ||
+      fail "xdg-mime ($where) takes $file for \"$file_type\", not $design_type"
+  done
+done
 rm -rf "$probe"
-[[ $default_application == "$app_id.desktop" ]] ||
-  fail "xdg-mime opens $design_type with \"$default_application\", not $app_id.desktop"
-[[ $file_type == "$design_type" ]] ||
-  fail "xdg-mime takes a design file for \"$file_type\", not $design_type"
-pass "design files are $design_type and open with $app_id.desktop"
+pass "design files are $design_type by name and by content and open with $app_id.desktop"
 
 # The installed program on its own X server, stopped by its process id afterwards.
 work=$(mktemp -d)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command line against plain programs that write the same: --json --design, --dxf, --csv
-# and --help against bench_plain_writer writing the same bytes in one call, and --report
+# and --help against bench_plain_writer writing the same bytes in one call (the files once
+# more against its --synced write, as safe as the program's file writer), and --report
 # against bench_bare_pdf, a bare QPdfWriter program writing six pages. Each pair runs in
 # rounds, one after the other, the first of the round alternating; bench_run_clock gives
 # the milliseconds from exec to the end and the peak resident memory. Each figure is the
@@ -41,8 +42,10 @@ cases=(
   "--json --design|--json --design $files/design.json|$plain $files/json.bytes|2.0|3"
   "--dxf|--dxf $files/out.dxf --design $files/design.json|$plain $files/profile.dxf $files/plain.dxf|2.0|3"
   "--csv|--csv $files/out.csv --design $files/design.json|$plain $files/profile.csv $files/plain.csv|2.0|3"
+  "--dxf, against a synced write|--dxf $files/out.dxf --design $files/design.json|$plain $files/profile.dxf $files/plain.dxf --synced|-|-"
+  "--csv, against a synced write|--csv $files/out.csv --design $files/design.json|$plain $files/profile.csv $files/plain.csv --synced|-|-"
   "--help|--help|$plain $files/help.bytes|2.0|3"
-  "--report (6 pages)|--report $files/out.pdf --design $files/design.json|$bare_pdf $files/bare.pdf|1.3|-"
+  "--report (7 sheets)|--report $files/out.pdf --design $files/design.json|$bare_pdf $files/bare.pdf|1.3|-"
 )
 
 for entry in "${cases[@]}"; do

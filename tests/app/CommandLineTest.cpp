@@ -19,6 +19,7 @@
 #include "print/PdfFile.h"
 #include "profile/ProfileFile.h"
 #include "sheets/DesignReport.h"
+#include "wording/CoreWords.h"
 #include "support/PdfReading.h"
 #include "support/QStringPrinting.h"
 
@@ -311,7 +312,7 @@ TEST(CommandLine, NeedsAnOutput) {
     const ProgramRun run = runProgram({"--degree", "8"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
-              "нужен --json, --report, --dxf, --csv, --wheel-dxf или --wheel-csv (см. "
+              "нужен --json, --report, --dxf, --csv, --wheel-dxf, --wheel-csv или --batch (см. "
               "hob-calculator --help)\n");
 }
 
@@ -329,10 +330,11 @@ TEST_F(CommandLineFiles, WritesTheProfileOfTheSectionAsDxfAndCsv) {
     const QString expectedDxf = dir.filePath("expected.dxf");
     const QString expectedCsv = dir.filePath("expected.csv");
     ASSERT_TRUE(profile::SaveProfile(c.record, profile::ProfileFormat::Dxf,
-                                     design::ProfileSection::Axial, 5, expectedDxf.toStdString())
+                                     design::ProfileSection::Axial, 5, expectedDxf.toStdString(),
+                                     wording::profileNote(c.record, design::ProfileSection::Axial))
                     .saved());
     ASSERT_TRUE(profile::SaveProfile(c.record, profile::ProfileFormat::Csv,
-                                     design::ProfileSection::Axial, 5, expectedCsv.toStdString())
+                                     design::ProfileSection::Axial, 5, expectedCsv.toStdString(), "")
                     .saved());
     const auto contents = [](const QString& path) {
         QFile file(path);
@@ -435,6 +437,7 @@ QStringList toolkitLibraries(const QStringList& loaded) {
 TEST_F(CommandLineFiles, LoadsTheToolkitForTheReportAlone) {
     const QString design = dir.filePath("design.json");
     write("design.json", runProgram(QStringList({"--json"}) + Precision).out);
+    const QString series = write("series.csv", "teeth;module\n40;2\n41;26\n");
     const QList<QStringList> plain = {
         QStringList({"--json"}) + Precision,
         {"--json", "--design", design},
@@ -446,6 +449,7 @@ TEST_F(CommandLineFiles, LoadsTheToolkitForTheReportAlone) {
         {"--module", "1.125"},
         {"--json", "--module", "26"},
         {"--json", "--design", dir.filePath("missing.json")},
+        {"--batch", series, "--out", dir.filePath("series")},
     };
     for (const QStringList& arguments : plain) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -459,6 +463,38 @@ TEST_F(CommandLineFiles, LoadsTheToolkitForTheReportAlone) {
     EXPECT_TRUE(report.contains(QStringLiteral("libQt6Gui.so.6")));
     EXPECT_FALSE(report.contains(QStringLiteral("libQt6Widgets.so.6")));
     EXPECT_FALSE(report.contains(QStringLiteral("libhob-calculator-windows.so")));
+    const QStringList reports =
+        loadedLibraries({"--batch", series, "--out", dir.filePath("reports"), "--report"});
+    EXPECT_TRUE(reports.contains(QStringLiteral("libhob-calculator-report.so")));
+    EXPECT_FALSE(reports.contains(QStringLiteral("libQt6Widgets.so.6")));
+}
+
+// The program without its libraries beside it (a damaged installation): what needs no toolkit
+// still runs; the report and the windows fail with the library they miss, and no file is made.
+TEST_F(CommandLineFiles, WithoutItsLibrariesNamesTheOneMissing) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("alone")));
+    const QString alone = dir.filePath(QStringLiteral("alone/hob-calculator"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HOB_CALCULATOR), alone));
+    RunSetUp setUp;
+    setUp.program = alone;
+
+    const ProgramRun json = runProgram(QStringList({"--json"}) + Precision, setUp);
+    EXPECT_EQ(json.status, ExitDone) << json.err.toStdString();
+    EXPECT_TRUE(json.out.startsWith('{'));
+
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    const ProgramRun report = runProgram(QStringList({"--report", pdf}) + Precision, setUp);
+    EXPECT_EQ(report.status, ExitFileError);
+    EXPECT_TRUE(report.err.startsWith(
+        QStringLiteral("Не удается загрузить часть программы libhob-calculator-report.so: ")))
+        << report.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    const ProgramRun windows = runProgram({}, setUp);
+    EXPECT_EQ(windows.status, 1);
+    EXPECT_TRUE(windows.err.startsWith(
+        QStringLiteral("Не удается загрузить часть программы libhob-calculator-windows.so: ")))
+        << windows.err.toStdString();
 }
 
 // Each page of the report holds, in order, the texts its sheet draws.
@@ -471,7 +507,10 @@ TEST_F(CommandLineFiles, ReportHasTheSevenSheetsOnePageEach) {
     EXPECT_EQ(files(), QStringList{"hob.pdf"});
     EXPECT_EQ(pdfInfo(report, "Pages"), "7");
     EXPECT_TRUE(pdfInfo(report, "Page size").contains("A4"));
-    EXPECT_EQ(pdfInfo(report, "Title"), QStringLiteral("Расчет червячной фрезы"));
+    EXPECT_EQ(pdfInfo(report, "Title"),
+              QStringLiteral("Отчет о расчете фрезы — Фреза m 1,125 z 40 класс A"));
+    EXPECT_EQ(pdfInfo(report, "Subject"), QStringLiteral("Отчет о расчете фрезы"));
+    EXPECT_EQ(pdfInfo(report, "Creator"), QStringLiteral("Расчет червячной фрезы"));
 
     Computed c = computeAsTheWindows({"8", "1.125", "40", "Сталь 45", "0,8"}, 2, 11, +1, 15);
     print::PageCollector sheets;

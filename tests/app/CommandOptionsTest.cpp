@@ -68,7 +68,8 @@ TEST(CommandOptions, HelpShowsEveryOptionWithItsValueAndTheExitStatuses) {
     EXPECT_NE(help.find("  -h, --help "), std::string::npos);
     EXPECT_NE(help.find("  -v, --version "), std::string::npos);
     EXPECT_NE(help.find("Код выхода: 0 - готово; 1 - файл не читается или не записывается;\n"
-                        "2 - исходные данные, выбор или параметры отклонены.\n"),
+                        "2 - исходные данные, выбор или параметры отклонены (в серии - хотя бы\n"
+                        "одна строка).\n"),
               std::string::npos);
 }
 
@@ -90,6 +91,18 @@ TEST(CommandOptions, TakesTheValueAfterTheNameOrAfterItsEqualsSign) {
         ASSERT_TRUE(given.of(teeth)) << c.arguments[0];
         EXPECT_EQ(*given.of(teeth), c.teeth);
     }
+}
+
+// In a series --report names no file: the reports go to the series' folder.
+TEST(CommandOptions, ReportIsAFlagInASeries) {
+    const GivenOptions series = ParseOptions({"--report", "--batch", "t.csv", "--out", "d"});
+    EXPECT_EQ(series.value(Role::Report), std::optional<std::string>(""));
+    EXPECT_EQ(series.value(Role::Series), std::optional<std::string>("t.csv"));
+    EXPECT_EQ(series.value(Role::SeriesFolder), std::optional<std::string>("d"));
+    // Without a series it takes its file, whatever the file is called.
+    const GivenOptions single = ParseOptions({"--report", "--batch.pdf"});
+    EXPECT_EQ(single.value(Role::Report), std::optional<std::string>("--batch.pdf"));
+    EXPECT_FALSE(single.has(Role::Series));
 }
 
 TEST(CommandOptions, TheLettersStandForHelpAndVersion) {
@@ -115,8 +128,12 @@ TEST(CommandOptions, RefusesWithTheMessagesOfTheCommandLine) {
         {{"--help=yes"}, "параметр --help не имеет значения"},
         {{"--json", "--report"}, "после --report нет значения"},
         {{"--module", "2"},
-         "нужен --json, --report, --dxf, --csv, --wheel-dxf или --wheel-csv (см. hob-calculator "
-         "--help)"},
+         "нужен --json, --report, --dxf, --csv, --wheel-dxf, --wheel-csv или --batch (см. "
+         "hob-calculator --help)"},
+        {{"--json", "--out", "series"},
+         "--out задает папку для --batch (см. hob-calculator --help)"},
+        {{"--batch", "t.csv", "--report=a.pdf"}, "параметр --report не имеет значения"},
+        {{"--batch=t.csv", "--report", "--out", "series"}, ""},
         {{"--wheel-csv", "a.csv", "--section", "axial"},
          "--section и --teeth-shown задают профиль для --dxf или --csv (см. hob-calculator "
          "--help)"},

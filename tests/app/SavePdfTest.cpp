@@ -2,8 +2,13 @@
 // menu, with the save dialog answered through its seam.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTimer>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,6 +28,7 @@
 #include "support/QStringPrinting.h"
 #include "support/RecordingCanvas.h"
 #include "ui/common/SheetSaving.h"
+#include "window/Fonts.h"
 #include "window/Program.h"
 
 namespace {
@@ -116,13 +122,21 @@ const PrintingWindow printingWindows[] = {
      "Допуски и предельные отклонения параметров фрезы.pdf"},
 };
 
-// One page, A4, the program's title, the texts of the printed page and its drawings as
+// The design the windows show from their first texts: degree 7 (class AA), module 1, 17 teeth.
+const QString FirstDesign = QStringLiteral("Фреза m 1 z 17 класс AA");
+
+// One page, A4, titled by its sheet and the design as the printed job is, the sheet as its
+// subject and the program as its creator, the texts of the printed page and its drawings as
 // vector paths: no image.
-void expectThePrintedPage(const QString& path, const print::RecordingCanvas& printed) {
+void expectThePrintedPage(const QString& path, const print::RecordingCanvas& printed,
+                          const QString& sheet) {
     ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
     EXPECT_EQ(pdfInfo(path, "Pages"), "1");
     EXPECT_TRUE(pdfInfo(path, "Page size").contains("A4"));
-    EXPECT_EQ(pdfInfo(path, "Title"), QStringLiteral("Расчет червячной фрезы"));
+    EXPECT_EQ(pdfInfo(path, "Title"), sheet + QStringLiteral(" — ") + FirstDesign);
+    EXPECT_EQ(printed.name.title(), sheet + QStringLiteral(" — ") + FirstDesign);
+    EXPECT_EQ(pdfInfo(path, "Subject"), sheet);
+    EXPECT_EQ(pdfInfo(path, "Creator"), QStringLiteral("Расчет червячной фрезы"));
     EXPECT_EQ(pdfReading(path, 1), recordedReading(printed));
     const auto images = runPoppler("pdfimages", {"-list", path});
     ASSERT_TRUE(images);
@@ -146,22 +160,66 @@ TEST_F(SavePdf, EachPrintingWindowSavesThePageItsPrintButtonPrints) {
 
         click(window, w.printButton);
         ASSERT_EQ(printer->begun, printed + 1);
-        expectThePrintedPage(byKey, *printer);
+        const QString sheet = QFileInfo(QString::fromUtf8(w.fileName)).completeBaseName();
+        expectThePrintedPage(byKey, *printer, sheet);
 
         const QString byMenu = target(QStringLiteral("%1 menu.pdf").arg(w.name));
         const QStringList entries =
-            chooseFromContextMenu(window, QPoint(5, window.height() - 5), SaveSheetText);
+            chooseFromContextMenu(window, QPoint(5, window.height() - 5), SaveSheetText.text());
         // The sheet comes first after the design's entries; the tooth profile window adds
         // its profile files after it.
         ASSERT_GT(entries.size(), 4);
-        EXPECT_EQ(entries[4], SaveSheetText + QStringLiteral("\tCtrl+E"));
-        expectThePrintedPage(byMenu, *printer);
+        EXPECT_EQ(entries[4], SaveSheetText.text() + QStringLiteral("\tCtrl+E"));
+        expectThePrintedPage(byMenu, *printer, sheet);
         EXPECT_EQ(suggestions.size(), 2);
         suggestions.clear();
 
         window.closeWindow();
         windows.form1.showWindow();
     }
+}
+
+// The save dialog as it opens: Qt's own in the windows' face, in Russian with Russian dates,
+// its columns as wide as their texts; Escape cancels it.
+TEST_F(SavePdf, TheSaveDialogHasTheWindowsLookInRussian) {
+    setSaveDialogHookForTests({});
+    QFile earlier(dir.filePath("earlier.pdf"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("%PDF");
+    earlier.close();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(earlier.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7)),
+                                    QFileDevice::FileModificationTime));
+    earlier.close();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        dialog->setDirectory(dir.path());
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog->font().family(), pixelFont(WindowFace, 11).family());
+        EXPECT_EQ(dialog->labelText(QFileDialog::Accept), QStringLiteral("&Сохранить"));
+        auto* view = dialog->findChild<QTreeView*>();
+        ASSERT_NE(view, nullptr);
+        const QAbstractItemModel& files = *view->model();
+        QModelIndex row;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const QModelIndexList found = files.match(view->rootIndex().siblingAtColumn(0),
+                                                      Qt::DisplayRole, "earlier.pdf", 1,
+                                                      Qt::MatchExactly | Qt::MatchRecursive);
+            if (!found.isEmpty()) row = found.front();
+            return row.isValid();
+        }));
+        EXPECT_EQ(row.siblingAtColumn(3).data().toString(), QStringLiteral("05.03.2026 14:07"));
+        EXPECT_TRUE(row.siblingAtColumn(1).data().toString().contains(QStringLiteral("байт")));
+        for (int column = 1; column < view->header()->count(); ++column) {
+            EXPECT_EQ(view->header()->sectionResizeMode(column), QHeaderView::ResizeToContents);
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(askPdfPath(windows.form1, QStringLiteral("лист")).isEmpty());
+    EXPECT_TRUE(seen);
 }
 
 // The type sheet names the checked type as it prints, saved or not.
@@ -303,16 +361,16 @@ TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSevenSheets) {
 
     windows.form1.showWindow();
     const QString path = target("report.pdf");
-    const QStringList entries = chooseFromContextMenu(windows.form1, QPoint(5, 5), SaveReportText);
-    ASSERT_FALSE(entries.isEmpty());
-    EXPECT_EQ(entries.last(), SaveReportText + QStringLiteral("\tCtrl+E"));
+    const QStringList entries = chooseFromContextMenu(windows.form1, QPoint(5, 5), SaveReportText.text());
+    EXPECT_TRUE(entries.contains(SaveReportText.text() + QStringLiteral("\tCtrl+E")));
     ASSERT_EQ(suggestions.size(), 1);
-    EXPECT_EQ(QFileInfo(suggestions.front()).fileName(),
-              QStringLiteral("Расчет червячной фрезы.pdf"));
+    EXPECT_EQ(QFileInfo(suggestions.front()).fileName(), FirstDesign + QStringLiteral(".pdf"));
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(files(), QStringList{"report.pdf"});
     EXPECT_EQ(pdfInfo(path, "Pages"), "7");
-    EXPECT_EQ(pdfInfo(path, "Title"), QStringLiteral("Расчет червячной фрезы"));
+    EXPECT_EQ(pdfInfo(path, "Title"), QStringLiteral("Отчет о расчете фрезы — ") + FirstDesign);
+    EXPECT_EQ(pdfInfo(path, "Subject"), QStringLiteral("Отчет о расчете фрезы"));
+    EXPECT_EQ(pdfInfo(path, "Creator"), QStringLiteral("Расчет червячной фрезы"));
     for (int page = 1; page <= 7; ++page) {
         EXPECT_EQ(pdfReading(path, page), pages[page - 1]) << "page " << page;
     }

@@ -91,6 +91,39 @@ if check "the main menu destroyed by another client ends the program" poll_until
   check "with status 0" test $? -eq 0
 fi
 
+# --- a design walked by the keyboard alone: Enter presses the focused button -------------
+# Each window opens with its first button focused: B1, OK, "Далее >>", "<< Назад"; Tab moves on.
+start_program "$program" "$out/keyboard.log"
+kb_main=$(new_active_window) || true
+require "the main menu is active for the keyboard walk" window_is "$kb_main" "$menu_caption" 406x316
+xdotool key Return
+kb_input=$(new_active_window "$kb_main") || true
+check "Enter on B1 shows the input window" window_is "$kb_input" "$menu_caption" 438x405
+xdotool key Return
+check "Enter on its focused OK accepts the input and closes it" poll_until is_hidden "$kb_input"
+check "the main menu is active again" poll_until is_active "$kb_main"
+xdotool key Tab Return
+kb_type=$(new_active_window "$kb_main" "$kb_input") || true
+check "Tab and Enter on B2 show the hob type window" window_is "$kb_type" "$menu_caption" 514x519
+xdotool key Return
+kb_dimensions=$(new_active_window "$kb_main" "$kb_input" "$kb_type") || true
+check "Enter on \"Далее >>\" shows the main dimensions window" \
+  window_is "$kb_dimensions" "$menu_caption" 514x519
+xdotool key KP_Enter
+kb_profile=$(new_active_window "$kb_main" "$kb_input" "$kb_type" "$kb_dimensions") || true
+check "the keypad's Enter on \"Далее >>\" shows the tooth profile window" \
+  window_is "$kb_profile" "$menu_caption" 514x519
+xdotool key Return
+check "Enter on its focused \"<< Назад\" closes the tooth profile window" poll_until is_hidden "$kb_profile"
+check "the main dimensions window is active again" poll_until is_active "$kb_dimensions"
+xdotool key Tab Tab Return
+check "Tab, Tab and Enter on Отмена unwind the chain to the main menu" poll_until is_active "$kb_main"
+xdotool key Tab Tab Tab Return
+if check "Tab three times from B2 and Enter on B5 end the program" poll_until program_ended; then
+  wait "$app_pid"
+  check "with status 0" test $? -eq 0
+fi
+
 start_program "$program" "$out/program.log"
 main=$(new_active_window) || true
 require "the main menu is the active window" window_is "$main" "$menu_caption" 406x316
@@ -200,8 +233,11 @@ check "Return in the save dialog closes it" poll_until is_hidden "$save_dialog"
 check "the tooth profile window is active again" poll_until is_active "$profile"
 check "the sheet is saved as a file" poll_until test -s "$saved"
 check "the saved sheet is one A4 page" test "$(pdfinfo "$saved" | sed -n 's/^Pages: *//p')" = 1
-check "the saved sheet carries the program's title" \
-  test "$(pdfinfo "$saved" | sed -n 's/^Title: *//p')" = "$application_title"
+check "the saved sheet is titled by its sheet and the design" \
+  test "$(pdfinfo "$saved" | sed -n 's/^Title: *//p')" = "Размеры профиля зубьев — Фреза m 1 z 17 класс AA"
+check "the saved sheet names its sheet as subject and the program as creator" \
+  test "$(pdfinfo "$saved" | sed -n 's/^Subject: *//p;s/^Creator: *//p' | paste -sd '|')" = \
+  "Размеры профиля зубьев|$application_title"
 check "the saved sheet reads as the printed one, text for text" \
   test "$(pdftotext -raw "$saved" - | tr -s ' \n' '  ')" = "$printed_words"
 check "saving sent no job to the print server" test "$(job_count)" -eq "$jobs_before_saving"
@@ -370,5 +406,35 @@ main=$(new_active_window) || true
 check "a design file as the one argument opens it in the windows" \
   poll_until window_is "$main" "walked.hob.json - $menu_caption" 406x316
 opened_design_shows "the file argument"
+
+# --- a print server that stalls in the middle of the document ---------------------------------
+# A proxy in front of the print server passes on only the first 3,000 bytes of the document:
+# the print fails with the error box within two of the print's waits (5 s each), and the job
+# left without its document is cancelled on the server (state 7), not left waiting.
+last_job_cancelled() {
+  [[ $(awk '$1 == "State" { state = $2 } END { print state }' "$E2E_JOB_CACHE") == 7 ]]
+}
+"$(dirname "$0")/stalling-proxy.py" "$work/stalling.sock" "$CUPS_SERVER" 3000 &
+session_pids+=($!)
+poll_until test -S "$work/stalling.sock"
+CUPS_SERVER=$work/stalling.sock start_program "$program" "$out/stalled-print.log"
+main=$(new_active_window) || true
+click_box "$main" 54 115 300 25 # B1
+input=$(new_active_window "$main") || true
+error_box=
+printed_at=$SECONDS
+click_box "$input" 163 349 110 25 # Печать
+until find_error_box || ((SECONDS - printed_at > 30)); do sleep "$poll"; done
+check "a print stalled in its document shows the error box within 30 s" test -n "$error_box"
+screenshot error-box-a-print-stalled-in-its-document
+check "its job is cancelled on the print server" poll_until last_job_cancelled
+check "and no job waits for the rest of its document" \
+  test -z "$(lpstat -W not-completed -o "$E2E_QUEUE")"
+xdotool key Return
+check "Return closes the error box" poll_until is_hidden "$error_box"
+click_box "$input" 294 349 110 25 # Отмена
+poll_until is_active "$main"
+click_box "$main" 54 255 300 25 # B5
+check "and B5 ends the program" poll_until program_ended
 
 tally

@@ -14,12 +14,13 @@ RANKS = {
     "profile": 3,
     "jpeg": 2,
     "drafting": 2,
+    "wording": 3.5,
     "drawings": 3,
     "print": 4,
     "sheets": 5,
     "window": 6,
     "ui/common": 7,
-    "ui/Unit2": 8, "ui/Unit3": 8, "ui/Unit4": 8, "ui/Unit5": 8, "ui/Unit7": 8, "ui/Unit8": 8,
+    "ui/Unit2": 8, "ui/Unit3": 8, "ui/Unit4": 8, "ui/Unit5": 8, "ui/Unit7": 8, "ui/Unit8": 8, "ui/Unit9": 8,
     "app": 9,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

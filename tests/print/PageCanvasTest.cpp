@@ -11,12 +11,14 @@ namespace {
 class PageCatcher : public print::PageCanvas {
   public:
     std::vector<print::Page> sent;
+    std::vector<print::DocumentName> names;
     bool refuse = false;
 
   protected:
-    void sendPage(const print::Page& page) override {
+    void sendPage(const print::Page& page, const print::DocumentName& name) override {
         if (refuse) throw std::runtime_error("refused");
         sent.push_back(page);
+        names.push_back(name);
     }
 };
 
@@ -62,6 +64,18 @@ TEST_F(PageCanvasTest, ARefusedPageIsNotSentAgainWithTheNextDocument) {
     canvas.endDoc();
     ASSERT_EQ(canvas.sent.size(), 1u);
     EXPECT_EQ(textsOf(canvas.sent[0]), QStringList{"next"});
+}
+
+// The name given before a document goes with its page, and with that page only.
+TEST_F(PageCanvasTest, ANameGoesWithItsOneDocument) {
+    canvas.nameDocument({QStringLiteral("Тип фрезы"), QStringLiteral("Фреза m 1 z 17")});
+    canvas.beginDoc();
+    canvas.endDoc();
+    canvas.beginDoc();
+    canvas.endDoc();
+    ASSERT_EQ(canvas.names.size(), 2u);
+    EXPECT_EQ(canvas.names[0].title(), QStringLiteral("Тип фрезы — Фреза m 1 z 17"));
+    EXPECT_EQ(canvas.names[1].title(), QStringLiteral("Расчет червячной фрезы"));
 }
 
 TEST_F(PageCanvasTest, RecordsTextsWithTheFontInForceAndDrawingsInOrder) {

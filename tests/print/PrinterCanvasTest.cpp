@@ -123,6 +123,23 @@ TEST(PrinterCanvas, AServerWithAGoodJobPrintsItWhole) {
     EXPECT_TRUE(stand.cancelledJobs().empty());
 }
 
+// A job is named as its document is: by the sheet and the design; a document that no one
+// named carries the program's title.
+TEST(PrinterCanvas, AJobIsNamedByItsSheetAndTheDesign) {
+    StandInPrintServer stand(ServerManner::Answers);
+    PrintServerAt server(stand.socket());
+    print::PrinterCanvas canvas;
+    canvas.nameDocument({QStringLiteral("Тип фрезы"), QStringLiteral("Фреза m 2,5 z 40 класс A")});
+    for (int job = 0; job < 2; ++job) {
+        canvas.beginDoc();
+        canvas.textOut(120, 200, QStringLiteral("строка"));
+        canvas.endDoc();
+    }
+    EXPECT_EQ(stand.jobNames(),
+              (std::vector<QString>{QStringLiteral("Тип фрезы — Фреза m 2,5 z 40 класс A"),
+                                    QStringLiteral("Расчет червячной фрезы")}));
+}
+
 // "No default printer" is the server's word only; a connection closed or an answer that
 // is no IPP is the server not answering properly.
 TEST(PrinterCanvas, EachWayOfNotFindingTheDefaultPrinterIsNamedForWhatItIs) {

@@ -189,6 +189,11 @@ StandInPrintServer::~StandInPrintServer() {
     ::close(listening_);
 }
 
+std::vector<QString> StandInPrintServer::jobNames() const {
+    const std::lock_guard lock(mutex_);
+    return jobNames_;
+}
+
 std::vector<int> StandInPrintServer::cancelledJobs() const {
     const std::lock_guard lock(mutex_);
     return cancelled_;
@@ -242,6 +247,10 @@ void StandInPrintServer::serve(int connection) {
                 }
                 break;
             case IPP_OP_CREATE_JOB:
+                if (ipp_attribute_t* name = ippFindAttribute(request, "job-name", IPP_TAG_NAME)) {
+                    const std::lock_guard lock(mutex_);
+                    jobNames_.push_back(QString::fromUtf8(ippGetString(name, 0, nullptr)));
+                }
                 if (manner_ == ServerManner::RefusesJob) {
                     const std::string words = refusalWords.toStdString();
                     answer = response(request, refusal, words.empty() ? nullptr : words.c_str());

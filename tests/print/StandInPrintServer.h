@@ -26,7 +26,7 @@ enum class ServerManner {
 // A small print server on a socket of its own folder, one thread per connection: enough
 // of HTTP and IPP for a print of one document (the default printer, Create-Job,
 // Send-Document, Cancel-Job), with the manner of failing that a test asks for. It
-// records the jobs it saw cancelled and the document bytes it read.
+// records the jobs it saw cancelled, the names of the jobs and the document bytes it read.
 class StandInPrintServer {
   public:
     explicit StandInPrintServer(ServerManner manner);
@@ -46,6 +46,8 @@ class StandInPrintServer {
     static inline const QString PrinterName = QStringLiteral("stand-in");
 
     std::vector<int> cancelledJobs() const;
+    // The job names of the Create-Job requests, in order.
+    std::vector<QString> jobNames() const;
     bool documentComplete() const { return documentComplete_; }
 
   private:
@@ -60,6 +62,7 @@ class StandInPrintServer {
     std::atomic<bool> documentComplete_{false};
     mutable std::mutex mutex_;
     std::vector<int> cancelled_;
+    std::vector<QString> jobNames_;
     std::vector<std::thread> connections_;
     std::thread acceptor_;
 };

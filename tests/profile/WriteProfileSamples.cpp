@@ -1,11 +1,14 @@
-// Writes the DXF drawing of both sections of a few designs into a folder, for the
-// independent reader to open, audit and render.
+// Writes the DXF drawing of both sections of a few designs, and of the tooth spaces of the
+// wheel each cuts, into a folder, for the independent reader to open, audit and render.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "support/ProfiledDesign.h"
+#include "files/WholeFile.h"
 #include "profile/ProfileFile.h"
+#include "profile/WheelFile.h"
+#include "support/ProfiledDesign.h"
+#include "wording/CoreWords.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -34,11 +37,21 @@ int main(int argc, char** argv) {
         for (const auto& s : sections) {
             const std::string path = std::string(argv[1]) + "/" + d.name + "-" + s.name + ".dxf";
             const profile::SaveOutcome outcome =
-                profile::SaveProfile(record, profile::ProfileFormat::Dxf, s.section, d.teeth, path);
+                profile::SaveProfile(record, profile::ProfileFormat::Dxf, s.section, d.teeth, path,
+                                     wording::profileNote(record, s.section));
             if (!outcome.saved()) {
-                std::fprintf(stderr, "%s: %s\n", path.c_str(), outcome.message.c_str());
+                std::fprintf(stderr, "%s: %s\n", path.c_str(),
+                             wording::saveOutcomeWords(outcome).c_str());
                 return 1;
             }
+        }
+        const std::string wheel = std::string(argv[1]) + "/wheel-" + d.name + ".dxf";
+        const profile::ProfileText text =
+            profile::WheelFileText(record, profile::ProfileFormat::Dxf, d.teeth,
+                                   wording::wheelNote(record));
+        if (!text.outcome.saved() || !files::WriteWholeFile(wheel, text.bytes).written()) {
+            std::fprintf(stderr, "%s: %s\n", wheel.c_str(), wording::saveOutcomeWords(text.outcome).c_str());
+            return 1;
         }
     }
     return 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Opens each profile drawing in a folder with ezdxf, an independent DXF reader: the file
 must load, its audit must find no error, and it must hold the outline on PROFILE, the
-dash-dot pitch line on PITCH and the note on NOTES, in millimetres. With --png, also
+dash-dot pitch line on PITCH and the note on NOTES, in millimetres. A wheel's drawing
+("wheel-*.dxf") has its reference circle about the origin on PITCH in place of the line. With --png, also
 renders each drawing next to it through ezdxf's drawing add-on."""
 import argparse
 import pathlib
@@ -24,14 +25,21 @@ def check(path):
     if not profile or {e.dxftype() for e in profile} != {"LINE", "ARC"}:
         problems.append("PROFILE holds no lines and arcs")
     pitch = layers.get("PITCH", [])
-    if len(pitch) != 1 or pitch[0].dxftype() != "LINE":
+    wheel = path.name.startswith("wheel-")
+    if wheel:
+        if len(pitch) != 1 or pitch[0].dxftype() != "ARC":
+            problems.append("PITCH holds not one arc")
+        elif pitch[0].dxf.center.x != 0 or pitch[0].dxf.center.y != 0:
+            problems.append("the reference circle is off the origin")
+    elif len(pitch) != 1 or pitch[0].dxftype() != "LINE":
         problems.append("PITCH holds not one line")
     elif pitch[0].dxf.start.y != 0 or pitch[0].dxf.end.y != 0:
         problems.append("the pitch line is off y = 0")
     if doc.layers.get("PITCH").dxf.linetype != "DASHDOT":
         problems.append("the pitch layer is not dash-dot")
     notes = layers.get("NOTES", [])
-    if len(notes) != 1 or notes[0].dxftype() != "TEXT" or "Фреза m " not in notes[0].dxf.text:
+    word = "Колесо m " if wheel else "Фреза m "
+    if len(notes) != 1 or notes[0].dxftype() != "TEXT" or word not in notes[0].dxf.text:
         problems.append("NOTES holds no note of the design")
     # The outline is closed: every end meets another piece's end.
     ends = []

@@ -15,6 +15,10 @@ QString corners(const QRect& rect) {
 
 }  // namespace
 
+void RecordingCanvas::nameDocument(const DocumentName& documentName) {
+    name = documentName;
+}
+
 void RecordingCanvas::beginDoc() {
     texts.clear();
     drawings.clear();

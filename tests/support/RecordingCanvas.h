@@ -25,12 +25,15 @@ public:
         QString name;  // of the registered drawing
     };
 
+    void nameDocument(const DocumentName& documentName) override;
     void beginDoc() override;
     void setFont(const QString& face, int points, bool bold) override;
     void textOut(int x, int y, const QString& text) override;
     void paintDrawing(const QRect& target, const drawings::Drawing& drawing) override;
     void endDoc() override;
 
+    // The name given last, kept out of the log.
+    DocumentName name;
     // Of the last document begun:
     std::vector<Text> texts;
     std::vector<Drawing> drawings;

@@ -37,13 +37,14 @@ TEST_F(FieldHint, StandsJustBelowTheFieldRightAlignedInsideTheWindowAndGoesAfter
     EXPECT_GE(hint()->geometry().left(), 0);
     EXPECT_GE(hint()->width(), hint()->fontMetrics().horizontalAdvance(text));
 
-    // A second hint takes the place of the first and starts its time again: more is left
-    // than the 1500 ms the first would have had (a loaded machine takes some of the rest).
-    QTest::qWait(500);
-    showFieldHint(*field, text);
+    // A second hint takes the place of the first and starts its time again.
     const auto* timer = hint()->findChild<QTimer*>();
     ASSERT_NE(timer, nullptr);
-    EXPECT_GT(timer->remainingTime(), 1700);
+    QTest::qWait(500);
+    const int before = timer->remainingTime();
+    showFieldHint(*field, text);
+    // Half a second back on the clock, whatever the load of the machine took meanwhile.
+    EXPECT_GE(timer->remainingTime(), before + 250);
     EXPECT_EQ(window.findChildren<QLabel*>(QStringLiteral("FieldHint")).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!hint()->isVisible(), 3000);
 }

@@ -31,6 +31,10 @@ class TForm2 : public ProgramWindow {
     // to be enabled.
     void inputConfirmed();
 
+  protected:
+    // The module's series row, in the language's words.
+    void showInNewLanguage() override;
+
   private:
     void createLayout();
     void watchKeys();
@@ -52,6 +56,7 @@ class TForm2 : public ProgramWindow {
     void Button3Click();
     // "Сохранить лист в PDF...": the sheet of "Печать", saved.
     void saveSheet();
+    void printSheet(print::Canvas& canvas);
 
     Program& program_;
     QComboBox* BoxST = nullptr;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "sheets/DocumentNames.h"
 #include "sheets/InputRows.h"
 #include "sheets/TypeSheet.h"
 #include "ui/Unit3/TForm3.h"
@@ -11,6 +12,7 @@
 #include "ui/common/ResultRows.h"
 #include "window/Controls.h"
 #include "window/Handlers.h"
+#include "window/KeptTexts.h"
 
 namespace {
 
@@ -27,7 +29,6 @@ void TForm3::formActivate() {
     design::HobDesign& record = program_.design;
     closeIfChainCancelled(*this, record);
     clearTypeButtons();
-    setLabelText(LKl, qt(record.HobClass));
 
     const design::TypeOffer offer = design::TypeSelection(record.TypeChoice, record.HobType);
     for (int type = design::hobtype::Precision; type <= design::hobtype::Assembled; ++type)
@@ -35,7 +36,12 @@ void TForm3::formActivate() {
     if (design::hobtype::IsChosen(offer.selected))
         typeButtons_[offer.selected - 1]->setChecked(true);
 
-    showResultRows(inputValues_, InputRows, record);
+    showInNewLanguage();
+}
+
+void TForm3::showInNewLanguage() {
+    setLabelText(LKl, qt(program_.design.HobClass));
+    showResultRows(inputValues_, InputRows, program_.design);
 }
 
 void TForm3::Button1Click() {
@@ -45,7 +51,7 @@ void TForm3::Button1Click() {
 bool TForm3::storeChoices() {
     const design::HobTypeVerdict verdict =
         design::ConfirmHobTypeChoices({checkedType(), utf8(Box1->currentText()),
-                                       utf8(Box2->currentText()), utf8(Box3->currentText())},
+                                       utf8(currentSource(Box2)), utf8(currentSource(Box3))},
                                       program_.design);
     if (verdict.closesWindow) closeWindow();
     return reportOutcome(verdict.outcome);
@@ -76,6 +82,7 @@ void TForm3::Button3Click() {
 }
 
 void TForm3::printSheet(print::Canvas& canvas) {
+    canvas.nameDocument(designDocument(TypeSheetName, program_.design));
     const TypeSheetChoices choices{checkedType(), Box1->currentText(), Box2->currentText(),
                                    Box3->currentText(), Chekb1->isChecked()};
     printTypeSheet(canvas, program_.printCursor, program_.design, choices);

@@ -16,8 +16,14 @@ class TForm5 : public ProgramWindow {
   public:
     explicit TForm5(Program& program, QWidget* parent = nullptr);
 
+  signals:
+    // "Нарезаемое колесо...": the wheel this profile cuts.
+    void wheelRequested();
+
   protected:
     void formActivate() override;
+    // The results of the last calculation, with the language's decimal sign.
+    void showInNewLanguage() override;
 
   private:
     void createHeadings();
@@ -32,6 +38,7 @@ class TForm5 : public ProgramWindow {
     void printSheet(print::Canvas& canvas);
 
     Program& program_;
+    bool calculated_ = false;  // the record holds results since this window's activation
     // The value labels in the order of NormalSectionRows and AxialSectionRows.
     std::vector<QLabel*> normalValues_;
     std::vector<QLabel*> axialValues_;

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 
+#include "sheets/DocumentNames.h"
 #include "sheets/ParameterValues.h"
 #include "sheets/ToleranceSheet.h"
 #include "ui/Unit8/PageControl.h"
@@ -78,6 +79,7 @@ void TForm8::Button2Click() {
 
 // The sheet shows the list as it stands; nothing is selected again.
 void TForm8::printSheet(print::Canvas& canvas) {
+    canvas.nameDocument(designDocument(ToleranceSheetTitle, program_.design));
     ListedValues listed;
     for (std::size_t i = 0; i < listed.size(); ++i) listed[i] = listValues_[i]->text();
     printToleranceSheet(canvas, program_.printCursor, listed);

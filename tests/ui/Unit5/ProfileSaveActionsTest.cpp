@@ -1,6 +1,13 @@
 // The context menu entries that save the tooth profile, answered through the dialog seam.
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "../../profile/DxfReadBack.h"
@@ -9,6 +16,8 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/QStringPrinting.h"
 #include "ui/Unit5/ProfileSaveDialog.h"
+#include "ui/common/SheetSaving.h"
+#include "window/Fonts.h"
 
 namespace {
 
@@ -97,6 +106,41 @@ TEST_F(ProfileSaveEntries, ShowWhyASaveFailed) {
                          QStringLiteral("Радиус закругления ножки 2 мм не помещается во впадине "
                                         "шириной 0,560 мм.")}));
     EXPECT_TRUE(folder.names().empty());
+}
+
+// The option dialog as it opens: in the windows' face, plain buttons, wide enough for its
+// title; Enter takes its choice, and the file is offered under a Russian name of the section
+// and the design.
+TEST_F(ProfileSaveEntries, TheOptionDialogHasTheWindowsLookAndNamesTheFileByTheDesign) {
+    setProfileSaveAnswerForTests({});
+    program.design.Degree = 8;  // class A
+    QStringList suggested;
+    setSaveDialogHookForTests([&](const QString& path) {
+        suggested << path;
+        return QString();
+    });
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_EQ(dialog->font().family(), pixelFont(WindowFace, 11).family());
+        EXPECT_EQ(dialog->font().pixelSize(), 11);
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+        }
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        const int title = QFontMetrics(titleFont).horizontalAdvance(dialog->windowTitle());
+        EXPECT_GE(dialog->width(), title + 100) << dialog->windowTitle().toStdString();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    EXPECT_FALSE(askProfileSave(&window, profile::ProfileFormat::Dxf, program.design));
+    setSaveDialogHookForTests({});
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(suggested.size(), 1);
+    EXPECT_EQ(QFileInfo(suggested[0]).fileName(),
+              QStringLiteral("Профиль зубьев, нормальное сечение, Фреза m 1 z 17 класс A.dxf"));
 }
 
 }  // namespace

@@ -1,0 +1,350 @@
+#include "app/DesignSeries.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/DesignFile.h"
+#include "app/DesignTable.h"
+#include "app/JsonReading.h"
+#include "app/SeriesProgress.h"
+#include "files/BoundedRead.h"
+#include "files/FileSet.h"
+#include "files/SystemReason.h"
+
+namespace {
+
+// A table of thousands of designs is a few hundred kilobytes.
+constexpr std::size_t MaxTableBytes = std::size_t{16} << 20;
+// The longest file name most file systems take, in bytes.
+constexpr std::size_t MaxFileNameBytes = 255;
+const std::string NameColumn = "name";
+const std::string RefusalColumn = "refusal";
+
+struct Stop {
+    int status;
+    std::string message;
+};
+
+std::string tableFault(const std::string& path, const std::string& reason) {
+    return "файл " + path + ": " + reason;
+}
+
+// The header's columns: a design option each, or the name (none).
+std::vector<std::optional<Option>> columnsOf(const DesignTable& table, const std::string& path) {
+    std::vector<std::optional<Option>> columns;
+    std::set<std::string> seen;
+    for (const std::string& name : table.header) {
+        if (!seen.insert(name).second) {
+            throw Stop{ExitRefused,
+                       tableFault(path, "столбец \"" + name + "\" в заголовке дважды")};
+        }
+        const std::optional<Option> option = designOption(name);
+        if (!option && name != NameColumn) {
+            std::string known = NameColumn;
+            for (const char* o : OptionNames) known += ", " + std::string(o);
+            throw Stop{ExitRefused, tableFault(path, "в заголовке неизвестный столбец \"" + name +
+                                                         "\"; возможны " + known)};
+        }
+        columns.push_back(option);
+    }
+    return columns;
+}
+
+// One row of the table, read: its options (an empty cell is an option left out) and the
+// name of its files, or why it is refused before any calculation.
+struct PlannedDesign {
+    std::size_t row;
+    std::string name;
+    DesignOptions options;
+    std::optional<std::string> refusal;
+};
+
+// Why a name cannot name the row's files in the folder, if it cannot.
+std::optional<std::string> nameFault(const std::string& name) {
+    if (name == "." || name == "..")
+        return "имя «" + name + "» не годится для имени файла";
+    if (name.find_first_of(std::string("/\0", 2)) != std::string::npos)
+        return "в имени «" + name + "» есть «/» или нулевой символ";
+    if (name.size() + std::max(DesignFileSuffix.size(), ReportSuffix.size()) > MaxFileNameBytes)
+        return "имя «" + name + "» длиннее, чем принимает файловая система";
+    return std::nullopt;
+}
+
+std::vector<PlannedDesign> planned(const DesignTable& table,
+                                   const std::vector<std::optional<Option>>& columns) {
+    std::vector<PlannedDesign> designs;
+    std::map<std::string, std::size_t> rowOfName;
+    for (const DesignTable::Row& row : table.rows) {
+        PlannedDesign design{row.number, std::to_string(row.number), {}, {}};
+        for (std::size_t i = 0; i < std::min(row.cells.size(), columns.size()); ++i) {
+            const std::string& cell = row.cells[i];
+            if (cell.empty()) continue;
+            if (columns[i]) {
+                design.options[*columns[i]] = cell;
+            } else {
+                design.name = cell;
+            }
+        }
+        if (row.cells.size() != columns.size()) {
+            design.refusal = "значений " + std::to_string(row.cells.size()) + ", а столбцов " +
+                             std::to_string(columns.size());
+        } else if (const auto fault = nameFault(design.name)) {
+            design.refusal = fault;
+        } else if (const auto [named, added] = rowOfName.emplace(design.name, row.number); !added) {
+            design.refusal = "имя «" + design.name + "» уже у строки " +
+                             std::to_string(named->second);
+        }
+        designs.push_back(std::move(design));
+    }
+    return designs;
+}
+
+// A JSON value as a cell: a text as it is, a number as --json writes it, null as nothing.
+std::string cellOf(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_null()) return {};
+    return value.dump();
+}
+
+// The results of a design's JSON as (column, cell), in its order: the record's fields, then
+// each object's members as "Object.Member". The input is not among them.
+std::vector<std::pair<std::string, std::string>> resultCells(const Json& json) {
+    std::vector<std::pair<std::string, std::string>> cells;
+    for (const auto& [name, value] : json.items()) {
+        if (name == "input") continue;
+        if (!value.is_object()) {
+            cells.emplace_back(name, cellOf(value));
+            continue;
+        }
+        for (const auto& [member, inner] : value.items())
+            cells.emplace_back(name + "." + member, cellOf(inner));
+    }
+    return cells;
+}
+
+std::vector<std::string> summaryHeader() {
+    std::vector<std::string> header{NameColumn};
+    for (const char* option : OptionNames) header.emplace_back(option);
+    for (const auto& [column, cell] : resultCells(designJson({}, {}, {}, {})))
+        header.push_back(column);
+    header.push_back(RefusalColumn);
+    return header;
+}
+
+// What became of one design: its summary row and its refusal, if refused; or a failure that
+// stops the series (a file not written, a report that could not be made).
+struct DesignOutcome {
+    std::optional<std::string> refusal;
+    std::optional<std::string> failure;
+    std::vector<std::string> summary;
+};
+
+// A design's files, both or neither.
+files::WriteOutcome writeFiles(const std::string& base, const std::string& designText,
+                               const std::optional<std::string>& report) {
+    files::FileSet files;
+    if (files.add(base + DesignFileSuffix, designText) && report)
+        files.add(base + ReportSuffix, *report);
+    return files.outcome().written() ? files.commit() : files.outcome();
+}
+
+// The design of a row computed, and its files written in `folder`.
+DesignOutcome computed(const PlannedDesign& planned, const ReportBytes& report,
+                       const std::string& folder, std::size_t columns) {
+    DesignOutcome outcome;
+    outcome.summary.push_back(planned.name);
+    const auto refused = [&](const std::string& message) {
+        outcome.refusal = message;
+        for (std::size_t i = 0; i < OptionNames.size(); ++i) {
+            const auto given = planned.options.find(static_cast<Option>(i));
+            outcome.summary.push_back(given == planned.options.end() ? "" : given->second);
+        }
+        outcome.summary.resize(columns - 1);
+        outcome.summary.push_back(message);
+        return outcome;
+    };
+    if (planned.refusal) return refused(*planned.refusal);
+    try {
+        CalculatedDesign d = calculateDesign(planned.options);
+        for (const auto& [name, value] : d.input) outcome.summary.push_back(value);
+        for (auto& [column, cell] : resultCells(designJson(d.input, d.record, d.roughness,
+                                                           d.tolerances)))
+            outcome.summary.push_back(std::move(cell));
+        outcome.summary.emplace_back();
+        // The design file and the summary before the report: the type sheet sets the
+        // record's type name as the window's "Печать" does.
+        const std::string designText = designFileText(d);
+        std::optional<std::string> pdf;
+        if (report) pdf = report(d);
+        const files::WriteOutcome written = writeFiles(folder + planned.name, designText, pdf);
+        if (!written.written()) outcome.failure = written.message;
+    } catch (const DesignRefused& refusal) {
+        return refused(refusal.message);
+    } catch (const std::exception& error) {
+        outcome.failure = error.what();
+    }
+    return outcome;
+}
+
+// The designs computed and their files written on every core (their syncs wait for the disk
+// together), the outcomes handed out in the table's order. A few designs ahead at most are
+// kept waiting, so a long series holds little memory; after a failure no design starts.
+class ParallelDesigns {
+  public:
+    ParallelDesigns(const std::vector<PlannedDesign>& designs, const ReportBytes& report,
+                    const std::string& folder, std::size_t columns)
+        : designs_(designs), report_(report), folder_(folder), columns_(columns),
+          outcomes_(designs.size()) {
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t workers = std::min(cores, designs.size());
+        ahead_ = 4 * std::max<std::size_t>(workers, 1);
+        for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+    }
+    ~ParallelDesigns() {
+        stop();
+        for (std::thread& worker : workers_) worker.join();
+    }
+    ParallelDesigns(const ParallelDesigns&) = delete;
+    ParallelDesigns& operator=(const ParallelDesigns&) = delete;
+
+    // The outcome of design `i`, once computed; the designs before it were taken.
+    DesignOutcome take(std::size_t i) {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return outcomes_[i].has_value(); });
+        DesignOutcome outcome = std::move(*outcomes_[i]);
+        outcomes_[i].reset();
+        taken_ = i + 1;
+        lock.unlock();
+        room_.notify_all();
+        return outcome;
+    }
+
+    // No design starts after this; those under way finish.
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        room_.notify_all();
+    }
+
+  private:
+    void work() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            room_.wait(lock, [&] {
+                return stopping_ || next_ >= designs_.size() || next_ < taken_ + ahead_;
+            });
+            if (stopping_ || next_ >= designs_.size()) return;
+            const std::size_t i = next_++;
+            lock.unlock();
+            DesignOutcome outcome = computed(designs_[i], report_, folder_, columns_);
+            lock.lock();
+            outcomes_[i] = std::move(outcome);
+            lock.unlock();
+            ready_.notify_all();
+        }
+    }
+
+    const std::vector<PlannedDesign>& designs_;
+    const ReportBytes& report_;
+    const std::string& folder_;
+    std::size_t columns_;
+    std::vector<std::optional<DesignOutcome>> outcomes_;
+    std::size_t next_ = 0, taken_ = 0, ahead_ = 1;
+    bool stopping_ = false;
+    std::mutex mutex_;
+    std::condition_variable ready_, room_;
+    std::vector<std::thread> workers_;
+};
+
+DesignTable tableAt(const std::string& path) {
+    const files::ReadOutcome read = files::ReadBoundedFile(path, MaxTableBytes);
+    if (read.tooLarge) {
+        throw Stop{ExitRefused, tableFault(path, "больше " + std::to_string(MaxTableBytes >> 20) +
+                                                     " МиБ: это не таблица расчетов")};
+    }
+    if (!read.read) throw Stop{ExitFileError, read.message};
+    try {
+        return readDesignTable(read.bytes);
+    } catch (const TableFault& fault) {
+        throw Stop{ExitRefused,
+                   tableFault(path, "ошибка CSV " + placeInText(read.bytes, fault.byte) + ": " +
+                                        fault.reason)};
+    }
+}
+
+void makeFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw Stop{ExitFileError, "Не удается создать папку «" + folder +
+                                      "»: " + files::SystemReason(error.value())};
+    }
+}
+
+void stopUnless(const files::WriteOutcome& outcome) {
+    if (!outcome.written()) throw Stop{ExitFileError, outcome.message};
+}
+
+int series(const SeriesRequest& request, const ReportBytes& report, std::ostream& err,
+           bool terminal) {
+    const DesignTable table = tableAt(request.table);
+    const std::vector<PlannedDesign> designs = planned(table, columnsOf(table, request.table));
+    makeFolder(request.folder);
+    const std::string folder = request.folder.ends_with('/') ? request.folder
+                                                             : request.folder + "/";
+    const std::string summaryPath = folder + SummaryName;
+    // The summary's place checked first: a long series does not fail at its end.
+    stopUnless(files::CheckOutputs({{SummaryName, summaryPath}}));
+
+    const std::vector<std::string> header = summaryHeader();
+    std::string summary = (table.byteOrderMark ? "\xEF\xBB\xBF" : "") +
+                          tableLine(header, table.separator);
+    SeriesProgress progress(err, terminal, designs.size());
+    std::size_t refused = 0;
+    {
+        const ReportBytes noReport;
+        ParallelDesigns parallel(designs, request.report ? report : noReport, folder,
+                                 header.size());
+        for (std::size_t i = 0; i < designs.size(); ++i) {
+            DesignOutcome outcome = parallel.take(i);
+            if (outcome.failure) {
+                parallel.stop();
+                progress.finish();
+                throw Stop{ExitFileError, *outcome.failure};
+            }
+            if (outcome.refusal) ++refused;
+            summary += tableLine(outcome.summary, table.separator);
+            progress.designDone(designs[i].row, designs[i].name, outcome.refusal);
+        }
+    }
+    progress.finish();
+    stopUnless(files::WriteWholeFile(summaryPath, summary));
+    err << "расчетов: " << designs.size() - refused << ", отклонено: " << refused
+        << "; сводка: " << summaryPath << '\n';
+    return refused > 0 ? ExitRefused : ExitDone;
+}
+
+}  // namespace
+
+int runSeries(const SeriesRequest& request, const ReportBytes& report, std::ostream& err,
+              bool terminal) {
+    try {
+        return series(request, report, err, terminal);
+    } catch (const Stop& stop) {
+        err << stop.message << '\n';
+        return stop.status;
+    }
+}

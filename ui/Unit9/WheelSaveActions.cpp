@@ -1,0 +1,62 @@
+#include "ui/Unit9/WheelSaveActions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QWidget>
+#include <array>
+#include <stdexcept>
+
+#include "files/WholeFile.h"
+#include "profile/ProfileFormats.h"
+#include "profile/WheelFile.h"
+#include "ui/common/SheetSaving.h"
+#include "window/Controls.h"
+#include "wording/CoreWords.h"
+
+namespace {
+
+// The spaces a saved file holds, as the window draws them.
+constexpr int SavedSpaces = 3;
+
+struct WheelEntry {
+    profile::ProfileFormat format;
+    const char* name;
+    wording::Words text;
+    wording::Words caption;
+};
+
+constexpr auto WheelEntries = std::to_array<WheelEntry>({
+    {profile::ProfileFormat::Dxf, "SaveWheelDxf",
+     wording::words("WheelSaveActions", "Сохранить впадины колеса в DXF..."),
+     wording::words("WheelSaveActions", "Сохранить впадины колеса в DXF")},
+    {profile::ProfileFormat::Csv, "SaveWheelCsv",
+     wording::words("WheelSaveActions", "Сохранить впадины колеса в CSV..."),
+     wording::words("WheelSaveActions", "Сохранить впадины колеса в CSV")},
+});
+
+void saveWheel(QWidget& window, const ShownWheel& shown, const WheelEntry& entry) {
+    const profile::ProfileFormatNames& names = profile::NamesOf(entry.format);
+    const SavedFileKind kind{entry.caption, wording::Words{"ProfileFormats", names.filter.data()},
+                             qt(std::string(names.extension))};
+    const QString path =
+        askSavePath(window, kind, QCoreApplication::translate("WheelSaveActions", "Нарезаемое колесо"));
+    if (path.isEmpty()) return;
+    const profile::ProfileText text =
+        profile::WheelFileText(shown.design, shown.wheels.thread, entry.format, SavedSpaces,
+                               wording::wheelNote(shown.design));
+    if (!text.outcome.saved()) throw std::runtime_error(wording::saveOutcomeWords(text.outcome));
+    const files::WriteOutcome written =
+        files::WriteWholeFile(QFile::encodeName(path).toStdString(), text.bytes);
+    if (!written.written()) throw std::runtime_error(written.message);
+}
+
+}  // namespace
+
+void addWheelSaveActions(QWidget& window, std::function<const ShownWheel*()> shown) {
+    for (const WheelEntry& entry : WheelEntries) {
+        addContextEntry(window, entry.name, entry.text,
+                        [&window, shown, &entry] {
+                            if (const ShownWheel* wheel = shown()) saveWheel(window, *wheel, entry);
+                        });
+    }
+}
