@@ -21,6 +21,7 @@
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSections.h"
 #include "profile/WheelFile.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -63,14 +64,15 @@ ProfileRequest profileRequestOf(const GivenOptions& given) {
 }
 
 std::string bytesOrRefuse(profile::ProfileText text) {
-    if (!text.outcome.saved()) refuse(text.outcome.message);
+    if (!text.outcome.saved()) refuse(wording::saveOutcomeWords(text.outcome));
     return std::move(text.bytes);
 }
 
 std::string profileText(const design::HobDesign& record, profile::ProfileFormat format,
                         const ProfileRequest& wanted) {
     return bytesOrRefuse(
-        profile::ProfileFileText(record, format, wanted.section, wanted.teethShown));
+        profile::ProfileFileText(record, format, wanted.section, wanted.teethShown,
+                                 wording::profileNote(record, wanted.section)));
 }
 
 // An output refused (status 2: a name) or not written (status 1: the file).
@@ -159,8 +161,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     std::optional<GeneratedWheels> wheels;
     if (given.has(Role::Json) || given.has(Role::Report) || given.has(Role::WheelProfile))
         wheels = generateWheels(d.record);
-    if ((given.has(Role::Json) || given.has(Role::WheelProfile)) && !wheels->problem().empty())
-        refuse(wheels->problem());
+    if ((given.has(Role::Json) || given.has(Role::WheelProfile)) && !wheels->made())
+        refuse(wording::wheelProblemWords(wheels->unmade()));
     // Built before the report: the record as the calculation left it.
     std::string json;
     if (given.has(Role::Json)) {
@@ -189,7 +191,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             case Role::WheelProfile:
                 stopUnless(outputs.write(option, bytesOrRefuse(profile::WheelFileText(
                                                      d.record, wheels->thread, *row.format,
-                                                     profileRequest.teethShown))));
+                                                     profileRequest.teethShown,
+                                                     wording::wheelNote(d.record)))));
                 break;
             // Printed below, the design read above, the rest read by the outputs.
             case Role::Json:

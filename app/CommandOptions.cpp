@@ -2,6 +2,7 @@
 
 #include "app/DesignSeries.h"
 #include "profile/ProfileSections.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ std::string sectionsHelp() {
     std::string help = "сечение профиля (без параметра " +
                        std::string(profile::NamesOf(profile::DefaultSection).option) + "):";
     for (const profile::SectionNames& names : profile::Sections)
-        help.append("\n").append(names.option).append(" - ").append(names.note);
+        help.append("\n").append(names.option).append(" - ").append(wording::sectionWords(names.section));
     return help;
 }
 

@@ -5,8 +5,13 @@
 
 #include "numbertext/NumberWriting.h"
 #include "numbertext/Sentences.h"
+#include "wording/CoreWords.h"
 
 namespace {
+
+std::string words(const design::Outcome& outcome) {
+    return wording::outcomeWords(outcome);
+}
 
 [[noreturn]] void refuse(const std::string& message) {
     throw DesignRefused{message};
@@ -86,9 +91,9 @@ CalculatedDesign calculateDesign(DesignOptions options) {
     design::HobDesign& record = d.record;
     // The OK of the input window.
     const design::Outcome outcome = design::ConfirmInputData(texts, record);
-    if (outcome.kind == design::Outcome::Warning) refuse(outcome.text);
+    if (outcome.kind == design::Outcome::Warning) refuse(words(outcome));
     if (outcome.kind == design::Outcome::ConversionError) {
-        refuse(numtext::WithFullStop(outcome.text));
+        refuse(numtext::WithFullStop(words(outcome)));
     }
     design::BeginHobTypeStep(record);
     // "Далее >>" of the hob type window, with the type it offers first unless one is asked.
@@ -113,7 +118,7 @@ CalculatedDesign calculateDesign(DesignOptions options) {
         {*type, relief, design::OptionOfCode(design::Hands, hand)->text,
          design::OptionOfCode(design::Profiles, grind)->text},
         record);
-    if (!verdict.outcome.accepted()) refuse(verdict.outcome.text);
+    if (!verdict.outcome.accepted()) refuse(words(verdict.outcome));
     options[Option::Type] = std::to_string(*type);
 
     // The later windows, as they compute on activation.

@@ -16,6 +16,7 @@
 #include "app/ProgramWindows.h"
 #include "app/SaveQuestion.h"
 #include "window/Controls.h"
+#include "window/KeptTexts.h"
 #include "window/MessageBoxes.h"
 
 namespace {
@@ -58,6 +59,25 @@ class DropWatch : public QObject {
     std::function<void(const QString&)> open_;
 };
 
+// Shows the main menu's title again after a change of language: the window shows its kept
+// caption first, the file's name goes back in after it.
+class LanguageWatch : public QObject {
+  public:
+    LanguageWatch(QWidget& menu, std::function<void()> show)
+        : QObject(&menu), show_(std::move(show)) {
+        menu.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange)
+            QMetaObject::invokeMethod(this, [this] { show_(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    std::function<void()> show_;
+};
+
 // The entry as a menu shows it, without its mnemonic marks.
 QString entryText(const QAction& action) {
     QString text = action.text();
@@ -73,34 +93,44 @@ QString entryText(const QAction& action) {
 DesignDocument::DesignDocument(Program& program, ProgramWindows& windows, QSettings& settings)
     : program_(program), windows_(windows), recent_(settings) {
     TForm1& menu = windows_.form1;
-    std::array<ProgramWindow*, 7> all = {&menu,          &windows_.form2, &windows_.form3,
-                                         &windows_.form4, &windows_.form5, &windows_.form7,
-                                         &windows_.form8};
-    for (ProgramWindow* window : all) addEntries(*window);
+    for (ProgramWindow* window : windowsWithEntries()) addEntries(*window);
 
-    recentMenu_ = new QMenu(RecentDesignsText, &menu);
+    recentMenu_ = new QMenu(&menu);
     recentMenu_->setObjectName(QStringLiteral("RecentDesigns"));
     QAction* recentEntry = recentMenu_->menuAction();
     recentEntry->setObjectName(QStringLiteral("RecentDesignsEntry"));
+    setWords(recentEntry, RecentDesignsText);
     menu.insertAction(menu.actions().value(DocumentEntries.size()), recentEntry);
     showRecent();
 
     // Every window says what its context menu holds.
-    for (ProgramWindow* window : all) {
-        QStringList entries;
-        for (const QAction* action : window->actions()) {
-            if (!action->isSeparator()) entries << entryText(*action);
-        }
-        window->setToolTip(QStringLiteral("Правая кнопка мыши - меню окна:\n") +
-                           entries.join(u'\n'));
-    }
+    showToolTips();
 
     const auto changed = [this] { showState(); };
     connect(&windows_.form2, &TForm2::textsEdited, this, changed);
     connect(&windows_.form2, &TForm2::inputConfirmed, this, changed);
     connect(&windows_.form3, &TForm3::mainDimensionsRequested, this, changed);
     menu.setCloseQuestion([this] { return mayDiscard(windows_.form1); });
+    new LanguageWatch(windows_.form1, [this] {
+        showState();
+        showToolTips();
+    });
     new DropWatch(menu, [this](const QString& path) { open(path); });
+}
+
+std::array<ProgramWindow*, 7> DesignDocument::windowsWithEntries() const {
+    return {&windows_.form1, &windows_.form2, &windows_.form3, &windows_.form4,
+            &windows_.form5, &windows_.form7, &windows_.form8};
+}
+
+void DesignDocument::showToolTips() {
+    for (ProgramWindow* window : windowsWithEntries()) {
+        QStringList entries;
+        for (const QAction* action : window->actions()) {
+            if (!action->isSeparator()) entries << entryText(*action);
+        }
+        window->setToolTip(tr("Правая кнопка мыши - меню окна:") + u'\n' + entries.join(u'\n'));
+    }
 }
 
 void DesignDocument::addEntries(QWidget& window) {
@@ -218,7 +248,7 @@ bool DesignDocument::save(QWidget& window) {
 bool DesignDocument::saveAs(QWidget& window) {
     if (!saveableOptions()) return false;
     const QString name =
-        path_.isEmpty() ? DesignFileKind.caption
+        path_.isEmpty() ? DesignFileKind.caption.text()
                         : QFileInfo(path_).fileName().chopped(DesignFileKind.suffix.size() + 1);
     const QString path = askSavePath(window, DesignFileKind, name);
     return !path.isEmpty() && writeTo(path);
@@ -263,9 +293,9 @@ void DesignDocument::remember(const QString& path) {
 
 void DesignDocument::showState() {
     TForm1& menu = windows_.form1;
-    menu.setWindowTitle(path_.isEmpty() ? CalculatorCaption
+    menu.setWindowTitle(path_.isEmpty() ? CalculatorCaption.text()
                                         : QFileInfo(path_).fileName() + QStringLiteral("[*] - ") +
-                                              CalculatorCaption);
+                                              CalculatorCaption.text());
     menu.setWindowModified(isModified());
 }
 

@@ -2,11 +2,13 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "app/DesignCalculation.h"
 #include "app/RecentDesigns.h"
 
+class ProgramWindow;
 class QMenu;
 class QSettings;
 class QWidget;
@@ -52,6 +54,9 @@ class DesignDocument : public QObject {
     // no type is stored.
     std::optional<DesignOptions> saveableOptions() const;
     void showState();
+    // Every window says what its context menu holds, in the language of the run.
+    void showToolTips();
+    std::array<ProgramWindow*, 7> windowsWithEntries() const;
     void showRecent();
     void remember(const QString& path);
     void addEntries(QWidget& window);

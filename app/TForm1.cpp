@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "app/LanguageChoice.h"
 #include "sheets/DesignReport.h"
 #include "sheets/DocumentNames.h"
 #include "ui/common/SheetSaving.h"
@@ -14,29 +15,31 @@
 #include "window/MessageBoxes.h"
 #include "window/Program.h"
 
+using wording::words;
+
 TForm1::TForm1(Program& program, QWidget* parent)
     : ProgramWindow(program.windows, CalculatorCaption, QSize(406, 316), parent),
       program_(program) {
     const QFont subtitle = pixelFont(ArialFace, 19, true);
-    addCentredLabel(this, "L1", QRect(4, 9, 398, 29), QStringLiteral("Расчет червячных фрез "),
+    addCentredLabel(this, "L1", QRect(4, 9, 398, 29), words("TForm1", "Расчет червячных фрез "),
                     pixelFont(ArialFace, 24, true), Maroon);
     addCentredLabel(this, "L2", QRect(1, 36, 401, 24),
-                    QStringLiteral(" для нарезания цилиндрических "), subtitle, Navy);
-    addCentredLabel(this, "L4", QRect(1, 54, 400, 24), QStringLiteral("зубчатых колес "), subtitle,
-                    Navy);
-    addCentredLabel(this, "L3", QRect(0, 72, 403, 24), QStringLiteral("с эвольвентным профилем"),
+                    words("TForm1", " для нарезания цилиндрических "), subtitle, Navy);
+    addCentredLabel(this, "L4", QRect(1, 54, 400, 24), words("TForm1", "зубчатых колес "),
+                    subtitle, Navy);
+    addCentredLabel(this, "L3", QRect(0, 72, 403, 24), words("TForm1", "с эвольвентным профилем"),
                     subtitle, Navy);
 
     const QFont buttonFont = pixelFont(WindowFace, 13, true);
-    const auto button = [&](const char* name, int top, const char* text) {
-        return addButton(this, name, QRect(54, top, 300, 25), QString::fromUtf8(text), buttonFont);
+    const auto button = [&](const char* name, int top, wording::Words text) {
+        return addButton(this, name, QRect(54, top, 300, 25), text, buttonFont);
     };
-    QPushButton* B1 = button("B1", 115, "Исходные данные для проектирования");
-    B2 = button("B2", 150, "Расчет основных размеров");
-    B3 = button("B3", 185, "Расчет проверяемых параметров");
-    QPushButton* B4 = button("B4", 220, "О программе");
-    QPushButton* B5 = button("B5", 255, "Выход из программы");
-    addLabel(this, "L5", 174, 292, QStringLiteral("ТЕМК 2000"), pixelFont(ArialFace, 13, true),
+    QPushButton* B1 = button("B1", 115, words("TForm1", "Исходные данные для проектирования"));
+    B2 = button("B2", 150, words("TForm1", "Расчет основных размеров"));
+    B3 = button("B3", 185, words("TForm1", "Расчет проверяемых параметров"));
+    QPushButton* B4 = button("B4", 220, words("TForm1", "О программе"));
+    QPushButton* B5 = button("B5", 255, words("TForm1", "Выход из программы"));
+    addLabel(this, "L5", 174, 292, words("TForm1", "ТЕМК 2000"), pixelFont(ArialFace, 13, true),
              Navy);
 
     setTabOrder(B1, B2);
@@ -57,6 +60,7 @@ TForm1::TForm1(Program& program, QWidget* parent)
     });
     wheelEntry_->setShortcut(WheelWindowKey);
     wheelEntry_->setShortcutVisibleInContextMenu(true);
+    addLanguageMenu(*this);
 }
 
 void TForm1::formActivate() {
@@ -98,17 +102,15 @@ void TForm1::B5Click() {
 // "Далее >>" since then; the later steps are computed for it as their windows would.
 void TForm1::saveReport() {
     if (!designStepsEnabled()) {
-        showWarning(
-            QStringLiteral("Отчет не сохранен: исходные данные не подтверждены. "
-                           "Введите их (\"Исходные данные для проектирования\") "
-                           "и подтвердите кнопкой OK."));
+        showWarning(tr("Отчет не сохранен: исходные данные не подтверждены. "
+                       "Введите их (\"Исходные данные для проектирования\") "
+                       "и подтвердите кнопкой OK."));
         return;
     }
     design::HobDesign& record = program_.design;
     if (record.HobType == design::hobtype::None) {
-        showWarning(
-            QStringLiteral("Отчет не сохранен: не выбран тип фрезы. Выберите его "
-                           "(\"Расчет основных размеров\") и нажмите \"Далее >>\"."));
+        showWarning(tr("Отчет не сохранен: не выбран тип фрезы. Выберите его "
+                       "(\"Расчет основных размеров\") и нажмите \"Далее >>\"."));
         return;
     }
     const QString path = askPdfPath(*this, designName(record));

@@ -16,7 +16,8 @@ struct GeneratedWheels;
 // gives the exit status.
 inline constexpr const char* WindowsLibrary = "libhob-calculator-windows.so";
 inline constexpr const char* WindowsEntry = "hobRunWindows";
-using WindowsEntryType = int(int argc, char** argv, const char* designFile);
+using WindowsEntryType = int(int argc, char** argv, const char* designFile,
+                             const char* languageCode);
 
 // The sheets of a design and its wheel as the bytes of one PDF document, in `pdf`.
 inline constexpr const char* ReportLibrary = "libhob-calculator-report.so";

@@ -24,7 +24,7 @@ Entry& entryOf(const char* library, const char* name) {
 
 }  // namespace
 
-int runWindows(int argc, char** argv, const char* designFile) {
+int runWindows(int argc, char** argv, const char* designFile, const char* languageCode) {
     WindowsEntryType* windows = nullptr;
     try {
         windows = &entryOf<WindowsEntryType>(WindowsLibrary, WindowsEntry);
@@ -32,7 +32,7 @@ int runWindows(int argc, char** argv, const char* designFile) {
         std::cerr << error.what() << '\n';
         return 1;
     }
-    return windows(argc, argv, designFile);
+    return windows(argc, argv, designFile, languageCode);
 }
 
 std::string reportPdf(const CalculatedDesign& design, const GeneratedWheels& wheels) {

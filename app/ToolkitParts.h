@@ -10,10 +10,10 @@ struct GeneratedWheels;
 // are shared libraries of their own (app/ToolkitEntries.h), loaded only when they are asked
 // for, from the folder the program's run path names.
 
-// Runs the windows to the program's end, opening `designFile` first when it is not null, and
-// gives the exit status; 1, with the reason on
-// standard error, when their library cannot be loaded.
-int runWindows(int argc, char** argv, const char* designFile);
+// Runs the windows to the program's end, opening `designFile` first when it is not null, in
+// the language of `languageCode` ("ru", "en"; null: the one kept in the settings), and gives
+// the exit status; 1, with the reason on standard error, when their library cannot be loaded.
+int runWindows(int argc, char** argv, const char* designFile, const char* languageCode);
 
 // The sheets of `design` and its wheel as the bytes of one PDF document; throws
 // std::runtime_error naming the library when it cannot be loaded.

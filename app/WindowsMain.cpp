@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "app/LanguageChoice.h"
 #include "app/ProgramWindows.h"
 #include "app/StartUp.h"
 #include "app/ToolkitEntries.h"
@@ -18,10 +19,15 @@
 #include "window/ProgramIcon.h"
 #include "window/X11Colormaps.h"
 #include "window/X11LostWindows.h"
+#include "wording/Catalogue.h"
 
-HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv, const char* designFile) {
+HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv, const char* designFile,
+                                     const char* languageCode) {
     FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
+    const std::optional<wording::Language> asked =
+        languageCode != nullptr ? wording::languageOfCode(languageCode) : std::nullopt;
+    wording::useLanguage(asked.value_or(savedLanguage()));
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(print::ProgramTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");

@@ -1,7 +1,20 @@
+#include <iostream>
+
 #include "app/CommandLine.h"
+#include "app/LanguageOption.h"
 #include "app/ToolkitParts.h"
 
 int main(int argc, char** argv) {
-    if (isCommandLine(argc, argv)) return commandLineMain(argc, argv);
-    return runWindows(argc, argv, designFileArgument(argc, argv));
+    const LanguageOption language = takeLanguageOption(argc, argv);
+    if (!language.refusal.empty()) {
+        std::cerr << language.refusal << '\n';
+        return ExitRefused;
+    }
+    if (isCommandLine(argc, argv)) {
+        // A script's output does not follow the language chosen in the windows.
+        wording::chooseLanguage(language.language.value_or(wording::Language::Russian));
+        return commandLineMain(argc, argv);
+    }
+    const char* code = language.language ? wording::codeOf(*language.language) : nullptr;
+    return runWindows(argc, argv, designFileArgument(argc, argv), code);
 }

@@ -42,7 +42,7 @@ double millisecondsOf(const design::HobDesign& d, generation::Model model) {
     const auto start = std::chrono::steady_clock::now();
     const generation::WheelResult w = generation::GenerateWheel(d, model);
     const auto end = std::chrono::steady_clock::now();
-    if (!w.made()) std::printf("not generated: %s\n", w.problem.c_str());
+    if (!w.made()) std::printf("not generated: %s\n", generation::CodeName(w.problem));
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 

@@ -6,6 +6,7 @@
 
 #include "Codes.h"
 #include "InputRules.h"
+#include "Listed.h"
 
 namespace design {
 
@@ -15,8 +16,10 @@ inline constexpr std::array<const char*, 33> ModuleTexts{
     "1",    "1.125", "1.25", "1.375", "1.5",  "1.75", "2",  "2.25", "2.5", "2.75", "3",
     "3.25", "3.5",   "3.75", "4",     "4.25", "4.5",  "5",  "5.5",  "6",   "6.5",  "7",
     "8",    "9",     "10",   "11",    "12",   "14",   "16", "18",   "20",  "22",   "25"};
-inline constexpr std::array<const char*, 6> MaterialTexts{"Сталь 20 Х", "Сталь 30",   "Сталь 35",
-                                                          "Сталь 35 Х", "Сталь 40 Х", "Сталь 45"};
+inline constexpr std::array<const char*, 6> MaterialTexts{
+    listed("DesignValues", "Сталь 20 Х"), listed("DesignValues", "Сталь 30"),
+    listed("DesignValues", "Сталь 35"),   listed("DesignValues", "Сталь 35 Х"),
+    listed("DesignValues", "Сталь 40 Х"), listed("DesignValues", "Сталь 45")};
 inline constexpr std::array<const char*, 2> HeightFactorTexts{"1", "0,8"};
 
 // The input texts the input window starts with: the first of each list, 17 teeth.
@@ -34,10 +37,12 @@ struct NamedOption {
 
 // Hand: the record's sign, right-hand first as the window shows it at start.
 inline constexpr std::array<NamedOption, 2> Hands{
-    {{"Правозаходная", hand::Right}, {"Левозаходная", hand::Left}}};
+    {{listed("DesignValues", "Правозаходная"), hand::Right},
+     {listed("DesignValues", "Левозаходная"), hand::Left}}};
 // Profile finish: the record's GrindCode, ground first as the window shows it at start.
 inline constexpr std::array<NamedOption, 2> Profiles{
-    {{"Шлифованный", grind::Ground}, {"Не шлифованный", grind::Unground}}};
+    {{listed("DesignValues", "Шлифованный"), grind::Ground},
+     {listed("DesignValues", "Не шлифованный"), grind::Unground}}};
 
 // The option whose text is exactly `text`; none for any other text.
 template <std::size_t N>

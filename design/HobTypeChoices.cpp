@@ -10,7 +10,7 @@ namespace design {
 HobTypeVerdict ConfirmHobTypeChoices(const HobTypeTexts& texts, HobDesign& design) {
     HobTypeVerdict verdict;
     if (!hobtype::IsChosen(texts.checkedType)) {
-        verdict.outcome = {Outcome::Warning, NoAdmissibleTypeWarning};
+        verdict.outcome = WarningOf(Outcome::NoAdmissibleType);
         return verdict;
     }
     design.HobType = texts.checkedType;
@@ -23,8 +23,7 @@ HobTypeVerdict ConfirmHobTypeChoices(const HobTypeTexts& texts, HobDesign& desig
 
     const std::optional<std::int32_t> relief = numtext::ReadWhole(texts.ReliefAngle);
     if (!relief) {
-        verdict.outcome = {Outcome::ConversionError,
-                           numtext::WholeConversionMessage(texts.ReliefAngle)};
+        verdict.outcome = ConversionErrorOf(Outcome::NotAWhole, texts.ReliefAngle);
         return verdict;
     }
     design.ReliefAngle = *relief;

@@ -23,12 +23,8 @@ struct HobTypeVerdict {
     bool closesWindow = false;  // a hand or profile text outside its list closes the window
 };
 
-// The warning when no type button is checked: the main dimensions would be computed
-// from no flute numbers.
-inline const std::string NoAdmissibleTypeWarning =
-    "Для данного класса точности и модуля нет допустимого типа фрезы";
-
-// Stores HobType, Hand, ReliefAngle and GrindCode in this order. A hand or profile text
+// With no type button checked, the NoAdmissibleType warning: the main dimensions would be
+// computed from no flute numbers. Stores HobType, Hand, ReliefAngle and GrindCode in this order. A hand or profile text
 // outside its list keeps that field; a relief angle that is not a whole number stops there
 // with the conversion error, HobType and Hand stored.
 HobTypeVerdict ConfirmHobTypeChoices(const HobTypeTexts& texts, HobDesign& design);

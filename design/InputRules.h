@@ -20,8 +20,9 @@ inline constexpr std::int32_t MaxWheelTeeth = 150;
 // The number of points in a text; -1 for the empty text.
 int CountPoints(const std::string& text);
 
-// The module series label of a module text ("Модуль - стандартный, 1-го ряда", ...).
-std::string ModuleRowText(const std::string& moduleText);
+// The standard series a module text belongs to; the series compares texts, not values.
+enum class ModuleSeries { First, Second, Third, NonStandard };
+ModuleSeries ModuleSeriesOf(const std::string& moduleText);
 
 // Reads the module text (point turned into a comma) into Module, then checks its range.
 Outcome ReadModule(const std::string& moduleText, HobDesign& design);

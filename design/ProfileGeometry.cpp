@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Numerics.h"
-#include "numbertext/NumberWriting.h"
 
 namespace design {
 namespace {
@@ -71,49 +70,36 @@ double TangentLength(const std::vector<Corner>& corners, std::size_t k) {
     return c.radius * std::tan(turn / 2);
 }
 
-std::string Millimetres(double value) {
-    return numtext::SheetNumberFormat(value, 3) + " мм";
-}
-
 // Why the roundings do not fit on a stretch `available` long, or nothing when they do.
-std::string FitProblem(const SectionTooth& t, Stretch stretch, double available, double needed) {
+OutlineProblem FitProblem(const SectionTooth& t, Stretch stretch, double available, double needed) {
     if (needed <= available) return {};
-    if (available < 0 && stretch == Stretch::TipFlat)
-        return "Боковые стороны зуба сходятся ниже его вершины";
     const bool rootFlat = stretch == Stretch::RootFlat || stretch == Stretch::HalfRootFlat;
-    if (available < 0 && rootFlat) return "Боковые стороны впадины сходятся выше её дна";
-    switch (stretch) {
-        case Stretch::TipFlat:
-            return "Радиус закругления головки " + Millimetres(t.tipRadius) +
-                   " не помещается на вершине зуба шириной " + Millimetres(available);
-        case Stretch::RootFlat:
-        case Stretch::HalfRootFlat:
-            return "Радиус закругления ножки " + Millimetres(t.rootRadius) +
-                   " не помещается во впадине шириной " + Millimetres(available);
-        case Stretch::Flank:
-        case Stretch::Body:
-            break;
+    OutlineProblem::Code code = OutlineProblem::RadiiTooLarge;
+    if (available < 0 && stretch == Stretch::TipFlat) {
+        code = OutlineProblem::FlanksMeetBelowTip;
+    } else if (available < 0 && rootFlat) {
+        code = OutlineProblem::FlanksMeetAboveRoot;
+    } else if (stretch == Stretch::TipFlat) {
+        code = OutlineProblem::TipRadiusTooLarge;
+    } else if (rootFlat) {
+        code = OutlineProblem::RootRadiusTooLarge;
     }
-    return "Радиусы закругления головки " + Millimetres(t.tipRadius) + " и ножки " +
-           Millimetres(t.rootRadius) + " не помещаются на боковой стороне зуба длиной " +
-           Millimetres(available);
+    return {code, t, available};
 }
 
 // Why the tooth cannot be drawn at all, or nothing.
-std::string ToothProblem(const SectionTooth& t, int teeth) {
+OutlineProblem ToothProblem(const SectionTooth& t, int teeth) {
     const double right = numerics::Pi / 2;
-    if (!(t.pitch > 0)) return "Профиль зуба не рассчитан";
-    if (teeth < 1) return "Число зубьев профиля должно быть не меньше 1";
+    if (!(t.pitch > 0)) return {OutlineProblem::NotCalculated, t};
+    if (teeth < 1) return {OutlineProblem::NoTeeth, t};
     const bool finite = std::isfinite(t.pitch) && std::isfinite(t.thickness) &&
                         std::isfinite(t.addendum) && std::isfinite(t.rootHeight) &&
                         std::isfinite(t.tipRadius) && std::isfinite(t.rootRadius);
     if (!finite || !(t.thickness > 0) || !(t.thickness < t.pitch) || !(t.addendum > 0) ||
         !(t.rootHeight > 0) || !(t.tipRadius >= 0) || !(t.rootRadius >= 0))
-        return "Размеры профиля зуба не образуют зуба: шаг " + Millimetres(t.pitch) + ", толщина " +
-               Millimetres(t.thickness) + ", высоты " + Millimetres(t.addendum) + " и " +
-               Millimetres(t.rootHeight);
+        return {OutlineProblem::NotATooth, t};
     if (!(t.leftAngle >= 0 && t.leftAngle < right && t.rightAngle >= 0 && t.rightAngle < right))
-        return "Углы профиля зуба должны лежать между 0° и 90°";
+        return {OutlineProblem::AnglesOutOfRange, t};
     return {};
 }
 

@@ -38,6 +38,29 @@ struct SectionTooth {
     double rootHeight = 0.0;  // roots at -rootHeight
     double tipRadius = 0.0;
     double rootRadius = 0.0;
+
+    bool operator==(const SectionTooth&) const = default;
+};
+
+// Why a tooth outline cannot be drawn, with the measures its words name (mm).
+struct OutlineProblem {
+    enum Code {
+        None,
+        NotCalculated,       // no pitch: the profile has not been calculated
+        NoTeeth,             // fewer than one tooth asked for
+        NotATooth,           // the measures of `tooth` make no tooth
+        AnglesOutOfRange,    // a flank angle outside 0..90°
+        FlanksMeetBelowTip,  // the tooth's flanks cross below its tip
+        FlanksMeetAboveRoot, // the space's flanks cross above its bottom
+        TipRadiusTooLarge,   // tipRadius does not fit on a tip `available` wide
+        RootRadiusTooLarge,  // rootRadius does not fit in a space `available` wide
+        RadiiTooLarge,       // both radii do not fit on a flank `available` long
+    };
+    Code code = None;
+    SectionTooth tooth;
+    double available = 0.0;
+
+    bool operator==(const OutlineProblem&) const = default;
 };
 
 // The outline of a row of hob teeth in mm: the pitch line at y = 0, x along it, the origin
@@ -49,9 +72,9 @@ struct ProfileOutline {
     std::vector<OutlinePiece> pieces;
     double left = 0.0;
     double right = 0.0;
-    std::string problem;  // why there is no outline, for the user; empty when there is one
+    OutlineProblem problem;  // why there is no outline; None when there is one
 
-    bool built() const { return problem.empty(); }
+    bool built() const { return problem.code == OutlineProblem::None; }
 };
 
 // The tooth of the record after the profile calculation: in the normal section the pitch

@@ -13,19 +13,27 @@
 namespace {
 
 using fuzz::Require;
-using fuzz::StartsWith;
-
-const std::array<std::string_view, 5> WarningLiterals{
-    "Неверная степень точности ", "Неверный модуль ", "Неверное число зубьев ",
-    "Неверная марка материала ", "Неверный коэффициент высоты "};
 
 constexpr std::int32_t EarlierType = 3;  // a choice from an earlier design, kept on failure
 
-bool IsWarningText(std::string_view text) {
-    for (std::string_view literal : WarningLiterals) {
-        if (StartsWith(text, literal)) return true;
+// A warning of the OK names one of the five fields and the text it refused, which is that
+// field's text (empty when the field is empty).
+bool IsFieldWarning(const design::Outcome& outcome, const design::InputTexts& texts) {
+    using design::Outcome;
+    switch (outcome.code) {
+        case Outcome::BadDegree:
+            return outcome.value.empty() && texts.Degree.empty();
+        case Outcome::BadModule:
+            return outcome.value == texts.Module;
+        case Outcome::BadTeeth:
+            return outcome.value == texts.Zk;
+        case Outcome::BadMaterial:
+            return outcome.value.empty() && texts.WheelMaterial.empty();
+        case Outcome::BadHeight:
+            return outcome.value.empty() && texts.HeightFactor.empty();
+        default:
+            return false;
     }
-    return false;
 }
 
 // The module text with its first point as a comma, as the module reading converts it.
@@ -35,13 +43,13 @@ std::string ModuleWorkingCopy(std::string text) {
 }
 
 // A conversion error names one of the texts, or the module text as converted.
-bool IsConversionText(const std::string& message, const design::InputTexts& texts) {
+bool IsConversionOfAText(const design::Outcome& outcome, const design::InputTexts& texts) {
+    if (outcome.code != design::Outcome::NotAReal && outcome.code != design::Outcome::NotAWhole)
+        return false;
     const std::string moduleCopy = ModuleWorkingCopy(texts.Module);
     for (const std::string* text :
          {&texts.Degree, &texts.Module, &moduleCopy, &texts.Zk, &texts.HeightFactor}) {
-        if (message == numtext::RealConversionMessage(*text) ||
-            message == numtext::WholeConversionMessage(*text))
-            return true;
+        if (outcome.value == *text) return true;
     }
     return false;
 }
@@ -71,10 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(accepted.HobType == EarlierType, "acceptance leaves the hob type", input);
             break;
         case design::Outcome::Warning:
-            Require(IsWarningText(outcome.text), "a warning starts with a warning literal", input);
+            Require(IsFieldWarning(outcome, texts), "a warning names a field and its text", input);
             break;
         case design::Outcome::ConversionError:
-            Require(IsConversionText(outcome.text, texts),
+            Require(IsConversionOfAText(outcome, texts),
                     "a conversion error is a standard message about one of the texts", input);
             break;
     }
@@ -82,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     design::HobDesign confirmed;
     confirmed.HobType = EarlierType;
     const design::Outcome confirmation = design::ConfirmInputData(texts, confirmed);
-    Require(confirmation.kind == outcome.kind && confirmation.text == outcome.text,
+    Require(confirmation == outcome,
             "confirming says what accepting says", input);
     Require(confirmed.HobType == (outcome.accepted() ? 0 : EarlierType),
             "only a confirmed input clears the hob type", input);

@@ -20,9 +20,6 @@ bool IsDigit(char32_t key) {
     return key >= U'0' && key <= U'9';
 }
 
-bool SameOutcome(const design::Outcome& a, const design::Outcome& b) {
-    return a.kind == b.kind && a.text == b.text;
-}
 
 void CheckFixedField(char32_t key, std::string_view input) {
     const design::KeyVerdict verdict = design::FixedFieldKey(key);
@@ -45,7 +42,7 @@ void CheckModuleField(const std::string& text, char32_t key, std::string_view in
     read.Module = UntouchedModule;
     const design::Outcome reading = design::ReadModule(text, read);
     Require(!verdict.passes, "Enter never reaches the module text", input);
-    Require(SameOutcome(verdict.outcome, reading) && record.Module == read.Module,
+    Require(verdict.outcome == reading && record.Module == read.Module,
             "Enter reads the module as OK would", input);
 }
 
@@ -56,8 +53,7 @@ void CheckToothField(const std::string& text, char32_t key, std::string_view inp
     const std::optional<std::int32_t> teeth =
         text.empty() ? std::optional<std::int32_t>(0) : numtext::ReadWhole(text);
     if (!teeth) {
-        Require(!verdict.passes && verdict.outcome.kind == design::Outcome::ConversionError &&
-                    verdict.outcome.text == numtext::WholeConversionMessage(text),
+        Require(!verdict.passes && verdict.outcome == design::ConversionErrorOf(design::Outcome::NotAWhole, text),
                 "an unreadable tooth text stops the key with its conversion error", input);
         Require(record.Zk == UntouchedTeeth, "an unreadable tooth text stores nothing", input);
         return;
@@ -66,8 +62,7 @@ void CheckToothField(const std::string& text, char32_t key, std::string_view inp
     if (key == design::EnterKey) {
         const bool refused = text.empty() || *teeth < 17 || *teeth > 150;
         Require(!verdict.passes, "Enter never reaches the tooth text", input);
-        Require(refused ? verdict.outcome.kind == design::Outcome::Warning &&
-                              verdict.outcome.text == "Неверное число зубьев " + text
+        Require(refused ? verdict.outcome == design::WarningOf(design::Outcome::BadTeeth, text)
                         : verdict.outcome.accepted(),
                 "Enter warns exactly about an empty or out-of-range tooth text", input);
         return;

@@ -1,4 +1,4 @@
-// The module reading and the module series label of any text.
+// The module reading and the module series of any text.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -14,12 +14,7 @@ namespace {
 
 using fuzz::Require;
 
-const std::string BadModule = "Неверный модуль ";
 constexpr double Untouched = -7.5;  // a value no reading stores unless it reads it
-
-const std::array<std::string_view, 4> RowLabels{
-    "Модуль - стандартный, 2-го ряда", "Модуль - стандартный, 1-го ряда",
-    "Модуль - стандартный, 3-го ряда", "Модуль - нестандартный"};
 
 // The text the reading converts: its single point, unless leading, turned into a comma.
 std::string WorkingCopy(const std::string& text) {
@@ -47,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "an accepted module is the number its text reads as", input);
             break;
         case design::Outcome::Warning:
-            Require(outcome.text == BadModule + text,
-                    "the module warning is its literal and the field's text", input);
+            Require(outcome.code == design::Outcome::BadModule && outcome.value == text,
+                    "the module warning names the field's text", input);
             if (text.empty() || points > 1) {
                 Require(record.Module == Untouched, "a refused text stores no module", input);
             } else {
@@ -59,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             break;
         case design::Outcome::ConversionError:
-            Require(outcome.text == numtext::RealConversionMessage(WorkingCopy(text)),
+            Require(outcome.code == design::Outcome::NotAReal && outcome.value == WorkingCopy(text),
                     "the conversion error names the working copy", input);
             Require(!numtext::ReadReal(WorkingCopy(text)), "only a non-number fails to convert",
                     input);
@@ -67,10 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
     }
 
-    const std::string label = design::ModuleRowText(text);
-    Require(std::find(RowLabels.begin(), RowLabels.end(), label) != RowLabels.end(),
-            "the module label is one of the four", input);
-    if (label != RowLabels.back())
+    if (design::ModuleSeriesOf(text) != design::ModuleSeries::NonStandard)
         Require(outcome.accepted(), "every module of the standard series is accepted", input);
     return 0;
 }

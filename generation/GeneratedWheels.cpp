@@ -1,7 +1,7 @@
 #include "generation/GeneratedWheels.h"
 
-std::string GeneratedWheels::problem() const {
-    return !flat.made() ? flat.problem : thread.problem;
+const generation::WheelResult& GeneratedWheels::unmade() const {
+    return !flat.made() ? flat : thread;
 }
 
 GeneratedWheels generateWheels(const design::HobDesign& design,

@@ -11,8 +11,10 @@ struct GeneratedWheels {
     generation::WheelResult flat;
     generation::WheelResult thread;
 
-    // The message of the first model that could not be generated; empty when both were.
-    std::string problem() const;
+    // The result of the first model that could not be generated (its problem None when
+    // both were).
+    const generation::WheelResult& unmade() const;
+    bool made() const { return unmade().made(); }
 };
 
 GeneratedWheels generateWheels(const design::HobDesign& design,

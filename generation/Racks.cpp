@@ -121,17 +121,35 @@ RackPoint ThreadRack::TipSupport(double omega) const {
     return TipSupportAt(omega, best.at);
 }
 
-std::string RackProblem(const design::HobDesign& d) {
+const char* CodeName(WheelProblem problem) {
+    switch (problem) {
+        case WheelProblem::None: return "None";
+        case WheelProblem::NoOutline: return "NoOutline";
+        case WheelProblem::HobOutOfRange: return "HobOutOfRange";
+        case WheelProblem::RootCutsTips: return "RootCutsTips";
+        case WheelProblem::NotConverging: return "NotConverging";
+        case WheelProblem::PointedTeeth: return "PointedTeeth";
+        case WheelProblem::FilletNotTraced: return "FilletNotTraced";
+        case WheelProblem::Cancelled: return "Cancelled";
+    }
+    return "?";
+}
+
+std::ostream& operator<<(std::ostream& out, WheelProblem problem) {
+    return out << CodeName(problem);
+}
+
+RackCheck RackProblem(const design::HobDesign& d) {
     for (design::ProfileSection section :
          {design::ProfileSection::Normal, design::ProfileSection::Axial}) {
         const design::ProfileOutline outline = design::BuildProfileOutline(d, section, 1);
-        if (!outline.built()) return outline.problem;
+        if (!outline.built()) return {WheelProblem::NoOutline, outline.problem};
     }
     if (!(d.Zk > 0) || !(d.Dm0 > 2 * d.Hf0) || !(d.GammaM0 > 0 && d.GammaM0 < 45))
-        return "Размеры фрезы не позволяют смоделировать нарезание колеса";
+        return {WheelProblem::HobOutOfRange, {}};
     if (FlankReach(d, d.AlphaN0) < d.HeightFactor * d.Module ||
         FlankReach(d, d.AlphaX0) < d.HeightFactor * d.Module)
-        return "Закругление ножки зуба фрезы срезает вершины зубьев колеса";
+        return {WheelProblem::RootCutsTips, {}};
     return {};
 }
 

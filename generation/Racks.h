@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "Wheel.h"
 #include "design/HobDesign.h"
+#include "design/ProfileGeometry.h"
 
 // The generating rack of each model in the wheel's transverse section, one side of its
 // tooth: u along the pitch line, outward from the tooth's middle, and v the depth below
@@ -110,8 +112,30 @@ class ThreadRack final : public Rack {
     double flankTop_, flankBottom_, tipEnd_, depth_;
 };
 
+// Why the simulation gives no wheel; the words are made above the core.
+enum class WheelProblem {
+    None,
+    NoOutline,        // the hob's tooth outline cannot be drawn: its own problem says why
+    HobOutOfRange,    // the hob's sizes do not allow the simulation
+    RootCutsTips,     // the hob's root rounding cuts the wheel's tips
+    NotConverging,    // refining the thread's search changes the wheel's profile too much
+    PointedTeeth,     // the wheel's teeth come out pointed
+    FilletNotTraced,  // the wheel's root fillet cannot be traced
+    Cancelled,        // the caller cancelled the run
+};
+
+// The code's own name ("PointedTeeth"), for logs and test output; the words a person reads
+// are made above the core.
+const char* CodeName(WheelProblem problem);
+std::ostream& operator<<(std::ostream& out, WheelProblem problem);
+
+struct RackCheck {
+    WheelProblem problem = WheelProblem::None;
+    design::OutlineProblem outline;  // for NoOutline
+};
+
 // Why the record's hob cannot be simulated (the profile not calculated, a rounding that does
 // not fit, a root rounding that reaches the wheel's tip), or nothing.
-std::string RackProblem(const design::HobDesign& design);
+RackCheck RackProblem(const design::HobDesign& design);
 
 }  // namespace generation

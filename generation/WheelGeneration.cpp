@@ -93,7 +93,9 @@ class Generation {
 
     WheelResult Run() {
         WheelResult w;
-        w.problem = RackProblem(design_);
+        const RackCheck rack = RackProblem(design_);
+        w.problem = rack.problem;
+        w.outline = rack.outline;
         if (!w.made()) return w;
         const ModelSides flat = FlatSides(design_, wheel_);
         const EvaluationRange range =
@@ -111,18 +113,16 @@ class Generation {
         const FlankProfile rightCheck = Profile(*check.right, range);
         const FlankProfile leftCheck = Profile(*check.left, range);
         if (Differs(w.right, rightCheck) || Differs(w.left, leftCheck))
-            return Problem(
-                "Расчет витка фрезы не сходится: уточнение поиска меняет профиль "
-                "колеса больше чем на 0,01 мкм");
+            return Problem(WheelProblem::NotConverging);
         return w;
     }
 
   private:
     static constexpr int Phases = 4;
 
-    static WheelResult Problem(const std::string& text) {
+    static WheelResult Problem(WheelProblem problem) {
         WheelResult w;
-        w.problem = text;
+        w.problem = problem;
         return w;
     }
 
@@ -151,7 +151,7 @@ class Generation {
         const double tip = wheel_.tip();
         const double tipThickness =
             wheel_.pitchAngle() - right.FlankAngle(tip) - left.FlankAngle(tip);
-        if (!(tipThickness > 0)) return Problem("Зубья колеса получаются заостренными");
+        if (!(tipThickness > 0)) return Problem(WheelProblem::PointedTeeth);
 
         WheelResult w;
         w.RootDiameter = 2 * std::max(right.rootRadius(), left.rootRadius());
@@ -183,9 +183,7 @@ class Generation {
         w.rightOutline = OutlineOf(wheel_, right, points);
         w.leftOutline = OutlineOf(wheel_, left, points);
         if (!AllFinite(w))
-            return Problem(
-                "Профиль колеса не удается построить: галтель впадины не "
-                "прослеживается");
+            return Problem(WheelProblem::FilletNotTraced);
         return w;
     }
 
@@ -205,7 +203,7 @@ WheelResult GenerateWheel(const design::HobDesign& design, Model model,
         return Generation(design, model, control).Run();
     } catch (const Cancelled&) {
         WheelResult w;
-        w.problem = CancelledMessage;
+        w.problem = WheelProblem::Cancelled;
         w.cancelled = true;
         return w;
     }

@@ -34,7 +34,8 @@ struct SideOutline {
 };
 
 struct WheelResult {
-    std::string problem;  // why there is no wheel, for the user; empty when there is one
+    WheelProblem problem = WheelProblem::None;  // why there is no wheel
+    design::OutlineProblem outline;             // for NoOutline
     bool cancelled = false;
 
     double RootDiameter = 0.0;
@@ -58,7 +59,7 @@ struct WheelResult {
     SideOutline rightOutline;
     SideOutline leftOutline;
 
-    bool made() const { return problem.empty(); }
+    bool made() const { return problem == WheelProblem::None; }
 };
 
 // What the caller lets the simulation know and do while it runs (on any thread): a flag
@@ -83,7 +84,5 @@ WheelResult GenerateWheel(const design::HobDesign& design, Model model,
 
 // The measuring roller for a module: the standard diameter nearest 1.68 m.
 double RollerDiameterFor(double module);
-
-inline constexpr const char* CancelledMessage = "Расчет колеса прерван";
 
 }  // namespace generation

@@ -105,12 +105,4 @@ std::optional<std::int32_t> ReadWhole(const std::string& text) {
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-std::string RealConversionMessage(const std::string& text) {
-    return "'" + text + "' is not a valid floating point value";
-}
-
-std::string WholeConversionMessage(const std::string& text) {
-    return "'" + text + "' is not a valid integer value";
-}
-
 }  // namespace numtext

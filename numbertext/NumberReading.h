@@ -13,8 +13,4 @@ std::optional<double> ReadReal(const std::string& text);
 // A decimal 32-bit signed whole number with optional blanks and sign.
 std::optional<std::int32_t> ReadWhole(const std::string& text);
 
-// The standard messages of a failed conversion, with the text in them.
-std::string RealConversionMessage(const std::string& text);
-std::string WholeConversionMessage(const std::string& text);
-
 }  // namespace numtext

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "design/Listed.h"
+
 namespace profile {
 
 enum class ProfileFormat { Dxf, Csv };
@@ -13,6 +15,9 @@ enum class ProfileFormat { Dxf, Csv };
 // the save dialog's title and filter, the suffix a file name without one gets, and what the
 // help says the file holds. How each format is written is the switch of SaveProfile, which has
 // no default: a format without its writer stops the build.
+// The texts a person reads (the file, the entry, the title, the filter, what it holds) are
+// texts of the catalogue's context "ProfileFormats": the words above the core show them in
+// the language of the run.
 struct ProfileFormatNames {
     ProfileFormat format;
     std::string_view option;     // --dxf FILE
@@ -26,10 +31,16 @@ struct ProfileFormatNames {
 };
 
 inline constexpr auto ProfileFormats = std::to_array<ProfileFormatNames>({
-    {ProfileFormat::Dxf, "dxf", "ФАЙЛ.dxf", "SaveProfileDxf", "Сохранить профиль в DXF...",
-     "Сохранить профиль в DXF", "Чертеж DXF (*.dxf)", "dxf", "чертеж DXF"},
-    {ProfileFormat::Csv, "csv", "ФАЙЛ.csv", "SaveProfileCsv", "Сохранить профиль в CSV...",
-     "Сохранить профиль в CSV", "Таблица точек CSV (*.csv)", "csv", "точки CSV"},
+    {ProfileFormat::Dxf, "dxf", design::listed("ProfileFormats", "ФАЙЛ.dxf"), "SaveProfileDxf",
+     design::listed("ProfileFormats", "Сохранить профиль в DXF..."),
+     design::listed("ProfileFormats", "Сохранить профиль в DXF"),
+     design::listed("ProfileFormats", "Чертеж DXF (*.dxf)"), "dxf",
+     design::listed("ProfileFormats", "чертеж DXF")},
+    {ProfileFormat::Csv, "csv", design::listed("ProfileFormats", "ФАЙЛ.csv"), "SaveProfileCsv",
+     design::listed("ProfileFormats", "Сохранить профиль в CSV..."),
+     design::listed("ProfileFormats", "Сохранить профиль в CSV"),
+     design::listed("ProfileFormats", "Таблица точек CSV (*.csv)"), "csv",
+     design::listed("ProfileFormats", "точки CSV")},
 });
 
 // Each format's row stands at the place of its code.

@@ -9,17 +9,16 @@
 namespace profile {
 
 // What each section is called where the profile leaves the program: its option name, its
-// name in the CSV header (read by other programs, so plain ASCII) and in the drawing's note.
+// name in the CSV header (read by other programs, so plain ASCII, the same in every language).
 struct SectionNames {
     design::ProfileSection section;
     std::string_view option;  // "normal", "axial"
     std::string_view csv;
-    std::string_view note;
 };
 
 inline constexpr SectionNames Sections[] = {
-    {design::ProfileSection::Normal, "normal", "normal section", "нормальное сечение"},
-    {design::ProfileSection::Axial, "axial", "axial section", "осевое сечение"},
+    {design::ProfileSection::Normal, "normal", "normal section"},
+    {design::ProfileSection::Axial, "axial", "axial section"},
 };
 
 const SectionNames& NamesOf(design::ProfileSection section);

@@ -6,46 +6,50 @@
 #include "ProfileDxf.h"
 #include "ProfileSections.h"
 #include "generation/WheelOutline.h"
-#include "numbertext/NumberWriting.h"
 
 namespace profile {
 namespace {
 
+ProfileText Refused(SaveOutcome::Problem problem, int spaces) {
+    ProfileText text;
+    text.outcome.status = SaveOutcome::BadInput;
+    text.outcome.problem = problem;
+    text.outcome.teethShown = spaces;
+    return text;
+}
+
 std::optional<ProfileText> BadSpaces(int spaces) {
     if (spaces >= MinTeethShown && spaces <= MaxTeethShown) return std::nullopt;
-    return ProfileText{
-        {SaveOutcome::BadInput,
-         "Число впадин колеса должно быть от " + std::to_string(MinTeethShown) + " до " +
-             std::to_string(MaxTeethShown) + ", а не " + std::to_string(spaces)},
-        {}};
+    return Refused(SaveOutcome::SpacesOutOfRange, spaces);
 }
 
 }  // namespace
 
-std::string WheelNote(const design::HobDesign& d) {
-    return "Колесо m " + numtext::GeneralFormat(d.Module) + " мм, z " + std::to_string(d.Zk) +
-           ", торцовое сечение";
-}
-
-ProfileText WheelFileText(const design::HobDesign& design, ProfileFormat format, int spaces) {
+ProfileText WheelFileText(const design::HobDesign& design, ProfileFormat format, int spaces,
+                          const std::string& note) {
     if (auto bad = BadSpaces(spaces)) return *bad;
     return WheelFileText(design, generation::GenerateWheel(design, generation::Model::Thread),
-                         format, spaces);
+                         format, spaces, note);
 }
 
 ProfileText WheelFileText(const design::HobDesign& design, const generation::WheelResult& wheel,
-                          ProfileFormat format, int spaces) {
+                          ProfileFormat format, int spaces, const std::string& note) {
     if (auto bad = BadSpaces(spaces)) return *bad;
-    if (!wheel.made()) return {{SaveOutcome::BadInput, wheel.problem}, {}};
+    if (!wheel.made()) {
+        ProfileText text = Refused(SaveOutcome::NoWheel, spaces);
+        text.outcome.wheelProblem = wheel.problem;
+        text.outcome.outline = wheel.outline;
+        return text;
+    }
     const generation::Wheel w = generation::WheelOf(design);
     const design::ProfileOutline outline = generation::WheelSpacesOutline(w, wheel, spaces);
     switch (format) {
         case ProfileFormat::Dxf:
-            return {{}, WheelDxf(outline, w.reference(), WheelNote(design))};
+            return {{}, WheelDxf(outline, w.reference(), note)};
         case ProfileFormat::Csv:
             return {{}, PointTableCsv(outline, WheelSectionName)};
     }
-    return {{SaveOutcome::BadInput, "Неизвестный формат профиля"}, {}};
+    return Refused(SaveOutcome::UnknownFormat, spaces);
 }
 
 }  // namespace profile

@@ -6,7 +6,7 @@ void printMainDimensionsSheet(print::Canvas& canvas, print::PrintCursor& cursor,
                               const design::HobDesign& d, const drawings::Drawing& drawing) {
     print::SheetWriter sheet(canvas, cursor);
     canvas.beginDoc();
-    sheet.heading(200, 100, MainDimensionsSheetTitle);
+    sheet.heading(200, 100, MainDimensionsSheetTitle.text());
     canvas.paintDrawing(QRect(QPoint(130, 200), drawing.size), drawing);
 
     sheet.placeRows(600);

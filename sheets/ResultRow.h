@@ -6,6 +6,8 @@
 #include "numbertext/FieldText.h"
 #include "print/QtText.h"
 #include "print/SheetWriter.h"
+#include "wording/Numbers.h"
+#include "wording/Words.h"
 
 // One result of a window: where and under which caption the window shows it, how it
 // is printed, and the field it shows. The window's layout, its activation and its
@@ -14,9 +16,9 @@ template <typename Record>
 struct ResultRow {
     int top;                  // of the caption and the value label
     const char* captionName;  // the caption label
-    const char* caption;
+    wording::Words caption;
     const char* valueName;  // the value label
-    const char* sheetLabel;
+    wording::Words sheetLabel;
     numtext::FieldText<Record> value;
     print::RowMark mark{};
 };
@@ -27,8 +29,9 @@ std::vector<print::SheetRow> sheetRows(const std::array<ResultRow<Record>, N>& r
                                        const Record& record) {
     std::vector<print::SheetRow> printed;
     for (const ResultRow<Record>& row : rows) {
-        printed.push_back({QString::fromUtf8(row.sheetLabel),
-                           qt(row.value(record, numtext::Medium::Sheet)), print::ValueX, row.mark});
+        printed.push_back({row.sheetLabel.text(),
+                           wording::shownValue(row.value(record, numtext::Medium::Sheet)),
+                           print::ValueX, row.mark});
     }
     return printed;
 }

@@ -5,10 +5,11 @@
 
 #include "design/ToleranceParameters.h"
 #include "print/Canvas.h"
+#include "wording/Words.h"
 
 // The heading of the sheet, also the name a saved sheet is offered under.
-inline const QString ToleranceSheetTitle =
-    QStringLiteral("Допуски и предельные отклонения параметров фрезы");
+inline constexpr wording::Words ToleranceSheetTitle =
+    wording::words("Sheets", "Допуски и предельные отклонения параметров фрезы");
 
 using ListedValues = std::array<QString, design::ToleranceParameterCount>;
 

@@ -1,6 +1,7 @@
 #include "sheets/ToothProfileSheet.h"
 
 #include "sheets/ToothProfileRows.h"
+#include "wording/Language.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr int FirstAxialRow = 22;
 void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
                             const design::HobDesign& d, const drawings::Drawing& normalDrawing,
                             const drawings::Drawing& axialDrawing) {
+    const bool russianLabels = wording::currentLanguage() == wording::Language::Russian;
     print::SheetWriter sheet(canvas, cursor);
     canvas.beginDoc();
     sheet.heading(140, 100, QStringLiteral("Размеры профиля зубьев в нормальном сечении"));
@@ -20,10 +22,13 @@ void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
     sheet.placeRows(550);
     sheet.rowFont();
     sheet.rows(sheetRows(NormalSectionRows, d));
-    // The rho of the two radii, in the blanks before "ao" and "fo".
-    canvas.setFont(print::GreekFace, 14, false);
-    canvas.textOut(489, 663, QStringLiteral("ρ"));
-    canvas.textOut(477, 693, QStringLiteral("ρ"));
+    // The rho of the two radii, in the blanks before "ao" and "fo" of the Russian labels;
+    // the labels of another language carry their symbols.
+    if (russianLabels) {
+        canvas.setFont(print::GreekFace, 14, false);
+        canvas.textOut(489, 663, QStringLiteral("ρ"));
+        canvas.textOut(477, 693, QStringLiteral("ρ"));
+    }
 
     sheet.heading(170, 800, QStringLiteral("Размеры профиля зубьев в осевом сечении"));
     sheet.rowFont();
@@ -32,8 +37,10 @@ void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
     sheet.rowFont();
     sheet.rows(sheetRows(AxialSectionRows, d), FirstAxialRow);
     // The alpha of the two flank angles, in the blanks before "xRo" and "xLo".
-    canvas.setFont(print::GreekFace, 14, false);
-    canvas.textOut(477, 1233, QStringLiteral("α"));
-    canvas.textOut(465, 1263, QStringLiteral("α"));
+    if (russianLabels) {
+        canvas.setFont(print::GreekFace, 14, false);
+        canvas.textOut(477, 1233, QStringLiteral("α"));
+        canvas.textOut(465, 1263, QStringLiteral("α"));
+    }
     canvas.endDoc();
 }

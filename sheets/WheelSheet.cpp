@@ -4,6 +4,7 @@
 #include "print/QtText.h"
 #include "print/SheetWriter.h"
 #include "sheets/WheelRows.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ void printWheelSheet(print::Canvas& canvas, print::PrintCursor& cursor,
     print::SheetWriter sheet(canvas, cursor);
     canvas.beginDoc();
     sheet.heading(300, 100, QStringLiteral("Нарезаемое колесо"));
-    const std::string problem = wheels.problem();
-    if (!problem.empty()) {
+    const QString problem = QString::fromStdString(wording::wheelProblemWords(wheels.unmade()));
+    if (!problem.isEmpty()) {
         sheet.placeRows(200);
         sheet.rowFont();
-        sheet.text(0, print::LabelX, qt(problem));
+        sheet.text(0, print::LabelX, problem);
         canvas.endDoc();
         return;
     }

@@ -9,7 +9,8 @@ packages=(
   python3-ezdxf python3-matplotlib
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
-  qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev libfontconfig-dev
+  qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgl-dev libxcb1-dev
+  libfontconfig-dev
   fonts-liberation2
   xvfb xauth openbox xdotool poppler-utils
   dpkg-dev desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin

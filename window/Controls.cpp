@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "window/Handlers.h"
+#include "window/KeptTexts.h"
 
 namespace {
 
@@ -40,7 +41,22 @@ QLabel* addLabel(QWidget* parent, const char* name, int x, int y, const QString&
                  const QFont& font, const QColor& colour) {
     auto* label = place(plainLabel(new QLabel(parent)), name, QRect(x, y, 1, 1), font);
     setColour(label, colour);
+    label->setProperty("hob.sizedToText", true);
     setLabelText(label, text);
+    return label;
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, int x, int y, wording::Words words,
+                 const QFont& font, const QColor& colour) {
+    QLabel* label = addLabel(parent, name, x, y, QString(), font, colour);
+    setWords(label, words);
+    return label;
+}
+
+QLabel* addCentredLabel(QWidget* parent, const char* name, const QRect& box,
+                        wording::Words words, const QFont& font, const QColor& colour) {
+    QLabel* label = addCentredLabel(parent, name, box, QString(), font, colour);
+    setWords(label, words);
     return label;
 }
 
@@ -61,6 +77,13 @@ QPushButton* addButton(QWidget* parent, const char* name, const QRect& box, cons
                        const QFont& font) {
     auto* button = place(new QPushButton(text, parent), name, box, font);
     button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QRect& box, wording::Words words,
+                       const QFont& font) {
+    QPushButton* button = addButton(parent, name, box, QString(), font);
+    setWords(button, words);
     return button;
 }
 
@@ -96,5 +119,12 @@ QAction* addContextEntry(QWidget& window, const char* name, const QString& text,
     window.addAction(action);
     window.setContextMenuPolicy(Qt::ActionsContextMenu);
     connectHandler(action, &QAction::triggered, &window, std::move(handler));
+    return action;
+}
+
+QAction* addContextEntry(QWidget& window, const char* name, wording::Words words,
+                         std::function<void()> handler) {
+    QAction* action = addContextEntry(window, name, QString(), std::move(handler));
+    setWords(action, words);
     return action;
 }

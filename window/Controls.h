@@ -9,6 +9,7 @@
 #include <string>
 
 #include "print/QtText.h"
+#include "wording/Words.h"
 
 class QAction;
 class QComboBox;
@@ -27,10 +28,18 @@ QLabel* addLabel(QWidget* parent, const char* name, int x, int y, const QString&
 // A label in a fixed box with its text centred.
 QLabel* addCentredLabel(QWidget* parent, const char* name, const QRect& box, const QString& text,
                         const QFont& font, const QColor& colour = Qt::black);
+// The same with a text of the catalogue, shown again when the language changes.
+QLabel* addLabel(QWidget* parent, const char* name, int x, int y, wording::Words words,
+                 const QFont& font, const QColor& colour = Qt::black);
+QLabel* addCentredLabel(QWidget* parent, const char* name, const QRect& box,
+                        wording::Words words, const QFont& font,
+                        const QColor& colour = Qt::black);
 // Sets a label's text and sizes it to the text, as an auto-sized label does.
 void setLabelText(QLabel* label, const QString& text);
 
 QPushButton* addButton(QWidget* parent, const char* name, const QRect& box, const QString& text,
+                       const QFont& font);
+QPushButton* addButton(QWidget* parent, const char* name, const QRect& box, wording::Words words,
                        const QFont& font);
 // A drop-down combo with a text field.
 QComboBox* addCombo(QWidget* parent, const char* name, const QRect& box, const QStringList& items,
@@ -44,4 +53,6 @@ QFrame* addBevel(QWidget* parent, const char* name, const QRect& box);
 // `handler` as an event handler. The menu is the window's actions, so entries added by
 // different parts of a window stand side by side, in the order they were added.
 QAction* addContextEntry(QWidget& window, const char* name, const QString& text,
+                         std::function<void()> handler);
+QAction* addContextEntry(QWidget& window, const char* name, wording::Words words,
                          std::function<void()> handler);

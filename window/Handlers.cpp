@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "window/MessageBoxes.h"
+#include "wording/CoreWords.h"
 
 bool runHandler(const std::function<void()>& handler) {
     try {
@@ -19,10 +20,10 @@ bool reportOutcome(const design::Outcome& outcome) {
         case design::Outcome::Accepted:
             return true;
         case design::Outcome::Warning:
-            showWarning(QString::fromStdString(outcome.text));
+            showWarning(QString::fromStdString(wording::outcomeWords(outcome)));
             return false;
         case design::Outcome::ConversionError:
-            throw std::runtime_error(outcome.text);
+            throw std::runtime_error(wording::outcomeWords(outcome));
     }
     return false;
 }

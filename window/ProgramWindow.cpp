@@ -8,6 +8,7 @@
 #include "window/ButtonKeys.h"
 #include "window/DesktopCentre.h"
 #include "window/Fonts.h"
+#include "window/KeptTexts.h"
 
 ProgramWindow::ProgramWindow(ActivationStack& stack, const QString& caption, QSize clientSize,
                              QWidget* parent)
@@ -19,6 +20,12 @@ ProgramWindow::ProgramWindow(ActivationStack& stack, const QString& caption, QSi
     setFont(pixelFont(WindowFace, 11));
     setFixedSize(clientSize);
     showFocusMarkWhenShown(*this);
+}
+
+ProgramWindow::ProgramWindow(ActivationStack& stack, wording::Words caption, QSize clientSize,
+                             QWidget* parent)
+    : ProgramWindow(stack, QString(), clientSize, parent) {
+    setWords(this, caption);
 }
 
 ProgramWindow::~ProgramWindow() {
@@ -44,6 +51,13 @@ bool ProgramWindow::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate) stack_.windowSystemActivated(*this);
     return handled;
+}
+
+void ProgramWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    showKeptWords(*this);
+    showInNewLanguage();
 }
 
 void ProgramWindow::keyPressEvent(QKeyEvent* event) {

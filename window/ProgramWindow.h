@@ -7,8 +7,11 @@
 
 class ActivationStack;
 
+#include "wording/Words.h"
+
 // The caption of the main menu and of the design windows.
-inline const QString CalculatorCaption = QStringLiteral("Расчет зуборезного инструмента");
+inline constexpr wording::Words CalculatorCaption =
+    wording::words("ProgramWindow", "Расчет зуборезного инструмента");
 
 // A window of the program: a fixed-size dialog in the windows' default font (MS Sans
 // Serif, 11 pixels), centred when shown, hidden (never
@@ -21,6 +24,9 @@ class ProgramWindow : public QDialog {
     Q_OBJECT
   public:
     ProgramWindow(ActivationStack& stack, const QString& caption, QSize clientSize,
+                  QWidget* parent = nullptr);
+    // With a caption of the catalogue, shown again when the language changes.
+    ProgramWindow(ActivationStack& stack, wording::Words caption, QSize clientSize,
                   QWidget* parent = nullptr);
     ~ProgramWindow() override;
 
@@ -36,10 +42,15 @@ class ProgramWindow : public QDialog {
   protected:
     // The window's activation work; nothing by default.
     virtual void formActivate() {}
+    // What the window shows besides its kept words, shown again in the language the program
+    // has just changed to (its results, with the language's decimal sign); nothing by default.
+    virtual void showInNewLanguage() {}
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A change of language shows the kept words and the results again.
+    void changeEvent(QEvent* event) override;
     // Every way of closing a dialog ends here: closeWindow, the close box, Escape,
     // accept() and reject().
     void done(int result) override;

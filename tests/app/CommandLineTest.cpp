@@ -18,6 +18,7 @@
 #include "print/PdfFile.h"
 #include "profile/ProfileFile.h"
 #include "sheets/DesignReport.h"
+#include "wording/CoreWords.h"
 #include "support/PdfReading.h"
 #include "support/QStringPrinting.h"
 
@@ -328,10 +329,11 @@ TEST_F(CommandLineFiles, WritesTheProfileOfTheSectionAsDxfAndCsv) {
     const QString expectedDxf = dir.filePath("expected.dxf");
     const QString expectedCsv = dir.filePath("expected.csv");
     ASSERT_TRUE(profile::SaveProfile(c.record, profile::ProfileFormat::Dxf,
-                                     design::ProfileSection::Axial, 5, expectedDxf.toStdString())
+                                     design::ProfileSection::Axial, 5, expectedDxf.toStdString(),
+                                     wording::profileNote(c.record, design::ProfileSection::Axial))
                     .saved());
     ASSERT_TRUE(profile::SaveProfile(c.record, profile::ProfileFormat::Csv,
-                                     design::ProfileSection::Axial, 5, expectedCsv.toStdString())
+                                     design::ProfileSection::Axial, 5, expectedCsv.toStdString(), "")
                     .saved());
     const auto contents = [](const QString& path) {
         QFile file(path);
@@ -464,6 +466,34 @@ TEST_F(CommandLineFiles, LoadsTheToolkitForTheReportAlone) {
         loadedLibraries({"--batch", series, "--out", dir.filePath("reports"), "--report"});
     EXPECT_TRUE(reports.contains(QStringLiteral("libhob-calculator-report.so")));
     EXPECT_FALSE(reports.contains(QStringLiteral("libQt6Widgets.so.6")));
+}
+
+// The program without its libraries beside it (a damaged installation): what needs no toolkit
+// still runs; the report and the windows fail with the library they miss, and no file is made.
+TEST_F(CommandLineFiles, WithoutItsLibrariesNamesTheOneMissing) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("alone")));
+    const QString alone = dir.filePath(QStringLiteral("alone/hob-calculator"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HOB_CALCULATOR), alone));
+    RunSetUp setUp;
+    setUp.program = alone;
+
+    const ProgramRun json = runProgram(QStringList({"--json"}) + Precision, setUp);
+    EXPECT_EQ(json.status, ExitDone) << json.err.toStdString();
+    EXPECT_TRUE(json.out.startsWith('{'));
+
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    const ProgramRun report = runProgram(QStringList({"--report", pdf}) + Precision, setUp);
+    EXPECT_EQ(report.status, ExitFileError);
+    EXPECT_TRUE(report.err.startsWith(
+        QStringLiteral("Не удается загрузить часть программы libhob-calculator-report.so: ")))
+        << report.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    const ProgramRun windows = runProgram({}, setUp);
+    EXPECT_EQ(windows.status, 1);
+    EXPECT_TRUE(windows.err.startsWith(
+        QStringLiteral("Не удается загрузить часть программы libhob-calculator-windows.so: ")))
+        << windows.err.toStdString();
 }
 
 // Each page of the report holds, in order, the texts its sheet draws.

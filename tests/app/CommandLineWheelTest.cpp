@@ -13,6 +13,7 @@
 #include "profile/WheelFile.h"
 #include "support/ProfiledDesign.h"
 #include "support/QStringPrinting.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -93,9 +94,9 @@ TEST(CommandLineWheel, WritesTheToothSpacesAsDxfAndCsv) {
     EXPECT_TRUE(run.out.isEmpty());
     const design::HobDesign d = WithProfile(DesignInput);
     const profile::ProfileText expectedDxf =
-        profile::WheelFileText(d, profile::ProfileFormat::Dxf, 2);
+        profile::WheelFileText(d, profile::ProfileFormat::Dxf, 2, wording::wheelNote(d));
     const profile::ProfileText expectedCsv =
-        profile::WheelFileText(d, profile::ProfileFormat::Csv, 2);
+        profile::WheelFileText(d, profile::ProfileFormat::Csv, 2, wording::wheelNote(d));
     ASSERT_TRUE(expectedDxf.outcome.saved() && expectedCsv.outcome.saved());
     EXPECT_EQ(contents(dxf).toStdString(), expectedDxf.bytes);
     EXPECT_EQ(contents(csv).toStdString(), expectedCsv.bytes);

@@ -222,10 +222,10 @@ TEST_F(DesignDocumentTest, OpeningLeavesTheWindowsAsTypingAndClickingDoes) {
 }
 
 TEST_F(DesignDocumentTest, TheTitleNamesTheFileAndMarksUnsavedChanges) {
-    EXPECT_EQ(menu.windowTitle(), CalculatorCaption);
+    EXPECT_EQ(menu.windowTitle(), CalculatorCaption.text());
     const QString path = file(Typed[1], QStringLiteral("gear.hob.json"));
     ASSERT_TRUE(document.open(path));
-    EXPECT_EQ(menu.windowTitle(), QStringLiteral("gear.hob.json[*] - ") + CalculatorCaption);
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("gear.hob.json[*] - ") + CalculatorCaption.text());
     EXPECT_FALSE(menu.isWindowModified());
 
     // The input changed: modified; changed back: the file's design again.
@@ -263,7 +263,7 @@ TEST_F(DesignDocumentTest, SaveAsAsksForTheFileAndReopensAsSaved) {
     EXPECT_EQ(QFileInfo(suggestions[0]).fileName(), QStringLiteral("Расчет червячной фрезы.hob.json"));
     const QString saved = dir.filePath("series.hob.json");
     EXPECT_EQ(document.path(), saved);
-    EXPECT_EQ(menu.windowTitle(), QStringLiteral("series.hob.json[*] - ") + CalculatorCaption);
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("series.hob.json[*] - ") + CalculatorCaption.text());
     EXPECT_EQ(text(saved).toStdString(), designFileText(calculateDesign(optionsOf(Typed[2]))));
     EXPECT_TRUE(boxes.boxes().empty());
 
@@ -465,18 +465,19 @@ TEST_F(DesignDocumentTest, EveryWindowOffersTheDesignsEntriesWithTheirKeys) {
     const QStringList menuEntries = chooseFromContextMenu(menu, QPoint(5, 5), QStringLiteral("(none)"));
     EXPECT_EQ(menuEntries,
               (QStringList{"Открыть расчет...\tCtrl+O", "Сохранить расчет\tCtrl+S",
-                           "Сохранить расчет как...\tCtrl+Shift+S", RecentDesignsText + u'\t',
-                           "\t", SaveReportText + "\tCtrl+E", WheelEntryText + "\tCtrl+K"}));
+                           "Сохранить расчет как...\tCtrl+Shift+S", RecentDesignsText.text() + u'\t',
+                           "\t", SaveReportText.text() + "\tCtrl+E", WheelEntryText.text() + "\tCtrl+K",
+                           "Язык / Language\t"}));
     EXPECT_EQ(menu.toolTip(),
               QStringLiteral("Правая кнопка мыши - меню окна:\nОткрыть расчет... (Ctrl+O)\n"
                              "Сохранить расчет (Ctrl+S)\nСохранить расчет как... "
                              "(Ctrl+Shift+S)\nПоследние расчеты\nСохранить отчет в PDF... "
-                             "(Ctrl+E)\nНарезаемое колесо... (Ctrl+K)"));
+                             "(Ctrl+E)\nНарезаемое колесо... (Ctrl+K)\nЯзык / Language"));
     ProgramWindow& form4 = session.windows.form4;
     EXPECT_EQ(chooseFromContextMenu(form4, QPoint(5, 5), QStringLiteral("(none)")),
               (QStringList{"Открыть расчет...\tCtrl+O", "Сохранить расчет\tCtrl+S",
                            "Сохранить расчет как...\tCtrl+Shift+S", "\t",
-                           SaveSheetText + "\tCtrl+E"}));
+                           SaveSheetText.text() + "\tCtrl+E"}));
     EXPECT_TRUE(form4.toolTip().endsWith(QStringLiteral("\nСохранить лист в PDF... (Ctrl+E)")));
 
     // Ctrl+O in a step window opens the dialog; Ctrl+S there saves the design.

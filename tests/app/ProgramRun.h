@@ -13,10 +13,12 @@ struct ProgramRun {
 };
 
 // How a run's process is set up besides its arguments: something done in the child before
-// the program starts (a limit, a closed descriptor), a file for its standard output.
+// the program starts (a limit, a closed descriptor), a file for its standard output, another
+// copy of the program.
 struct RunSetUp {
     std::function<void()> inChild;
     QString outputFile;
+    QString program = QStringLiteral(HOB_CALCULATOR);
 };
 
 // The program with the arguments, without a display: an X11 platform asked for and no
@@ -30,7 +32,7 @@ inline ProgramRun runProgram(const QStringList& arguments, const RunSetUp& setUp
     process.setProcessEnvironment(environment);
     if (setUp.inChild) process.setChildProcessModifier(setUp.inChild);
     if (!setUp.outputFile.isEmpty()) process.setStandardOutputFile(setUp.outputFile);
-    process.start(QStringLiteral(HOB_CALCULATOR), arguments);
+    process.start(setUp.program, arguments);
     if (!process.waitForFinished(60000)) return {};
     ProgramRun run;
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -165,11 +165,11 @@ TEST_F(SavePdf, EachPrintingWindowSavesThePageItsPrintButtonPrints) {
 
         const QString byMenu = target(QStringLiteral("%1 menu.pdf").arg(w.name));
         const QStringList entries =
-            chooseFromContextMenu(window, QPoint(5, window.height() - 5), SaveSheetText);
+            chooseFromContextMenu(window, QPoint(5, window.height() - 5), SaveSheetText.text());
         // The sheet comes first after the design's entries; the tooth profile window adds
         // its profile files after it.
         ASSERT_GT(entries.size(), 4);
-        EXPECT_EQ(entries[4], SaveSheetText + QStringLiteral("\tCtrl+E"));
+        EXPECT_EQ(entries[4], SaveSheetText.text() + QStringLiteral("\tCtrl+E"));
         expectThePrintedPage(byMenu, *printer, sheet);
         EXPECT_EQ(suggestions.size(), 2);
         suggestions.clear();
@@ -361,8 +361,8 @@ TEST_F(SavePdf, TheMainMenuReportOfACompleteDesignHoldsTheSevenSheets) {
 
     windows.form1.showWindow();
     const QString path = target("report.pdf");
-    const QStringList entries = chooseFromContextMenu(windows.form1, QPoint(5, 5), SaveReportText);
-    EXPECT_TRUE(entries.contains(SaveReportText + QStringLiteral("\tCtrl+E")));
+    const QStringList entries = chooseFromContextMenu(windows.form1, QPoint(5, 5), SaveReportText.text());
+    EXPECT_TRUE(entries.contains(SaveReportText.text() + QStringLiteral("\tCtrl+E")));
     ASSERT_EQ(suggestions.size(), 1);
     EXPECT_EQ(QFileInfo(suggestions.front()).fileName(), FirstDesign + QStringLiteral(".pdf"));
     ASSERT_TRUE(QFile::exists(path));

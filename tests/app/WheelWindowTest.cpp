@@ -26,6 +26,7 @@
 #include "ui/Unit9/WheelPicture.h"
 #include "ui/common/SheetSaving.h"
 #include "ui/common/WheelRun.h"
+#include "wording/CoreWords.h"
 #include "window/Program.h"
 
 namespace {
@@ -59,7 +60,7 @@ class WheelWindow : public ::testing::Test {
     }
     QAction* entry(QWidget& window) {
         for (QAction* action : window.actions())
-            if (action->text() == WheelEntryText) return action;
+            if (action->text() == WheelEntryText.text()) return action;
         return nullptr;
     }
     QString value(const char* name, std::size_t k) {
@@ -75,15 +76,15 @@ class WheelWindow : public ::testing::Test {
 
 TEST_F(WheelWindow, OpensFromTheProfilesMenuBesideItWithTheGeneratedNumbers) {
     reachTheProfile();
-    const QStringList entries = chooseFromContextMenu(windows.form5, QPoint(5, 5), WheelEntryText);
-    EXPECT_TRUE(entries.contains(WheelEntryText + u'\t'));
+    const QStringList entries = chooseFromContextMenu(windows.form5, QPoint(5, 5), WheelEntryText.text());
+    EXPECT_TRUE(entries.contains(WheelEntryText.text() + u'\t'));
     ASSERT_TRUE(windows.form9.isVisible());
     EXPECT_TRUE(windows.form5.isVisible()) << "beside the profile window, not in its place";
     EXPECT_FALSE(windows.form9.isModal());
     EXPECT_EQ(windows.form9.windowTitle(), QStringLiteral("Нарезаемое колесо"));
 
     const GeneratedWheels wheels = generateWheels(program.design);
-    ASSERT_EQ(wheels.problem(), "");
+    ASSERT_TRUE(wheels.made());
     ASSERT_EQ(windows.form9.findChildren<QLabel*>("LFlat").size(), int(WheelRows.size()));
     for (std::size_t k = 0; k < WheelRows.size(); ++k) {
         EXPECT_EQ(value("LFlat", k), QString::fromStdString(WheelRows[k].value(wheels.flat))) << k;
@@ -158,7 +159,9 @@ TEST_F(WheelWindow, SavesItsSpacesAsDxfAndCsv) {
         QFile file(answer + suffix);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << (answer + suffix).toStdString();
         EXPECT_EQ(file.readAll().toStdString(),
-                  profile::WheelFileText(shown.design, shown.wheels.thread, s.format, 3).bytes);
+                  profile::WheelFileText(shown.design, shown.wheels.thread, s.format, 3,
+                                         wording::wheelNote(shown.design))
+                      .bytes);
     }
     EXPECT_TRUE(boxes.boxes().empty());
 
@@ -216,7 +219,7 @@ TEST_F(WheelWindow, AWheelThatCannotBeMadeSaysSoInPlaceOfTheDrawings) {
     ASSERT_TRUE(windows.form9.isVisible());
     auto* problem = windows.form9.findChild<QLabel*>("LProblem");
     EXPECT_TRUE(problem->isVisible());
-    EXPECT_EQ(problem->text(), QString::fromStdString(generateWheels(program.design).problem()));
+    EXPECT_EQ(problem->text(), QString::fromStdString(wording::wheelProblemWords(generateWheels(program.design).unmade())));
     EXPECT_FALSE(problem->text().isEmpty());
     EXPECT_FALSE(windows.form9.findChild<WheelPicture*>("Image1")->isVisible());
     EXPECT_EQ(value("LThread", 0), QString());

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "design/HobTypeChoices.h"
-#include "numbertext/NumberReading.h"
 
 namespace {
 
@@ -110,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConfirmHobTypeChoicesMessages, NameWhatWasWrong) {
     HobDesign d;
-    EXPECT_EQ(design::ConfirmHobTypeChoices({hobtype::None, "9", "", ""}, d).outcome.text,
-              "Для данного класса точности и модуля нет допустимого типа фрезы");
-    EXPECT_EQ(design::ConfirmHobTypeChoices({hobtype::Solid, "1O", "", ""}, d).outcome.text,
-              numtext::WholeConversionMessage("1O"));
+    EXPECT_EQ(design::ConfirmHobTypeChoices({hobtype::None, "9", "", ""}, d).outcome,
+              WarningOf(Outcome::NoAdmissibleType));
+    EXPECT_EQ(design::ConfirmHobTypeChoices({hobtype::Solid, "1O", "", ""}, d).outcome,
+              ConversionErrorOf(Outcome::NotAWhole, "1O"));
 }
 
 }  // namespace

@@ -34,16 +34,17 @@ HobDesign Untouched() {
 Outcome Accepted() {
     return {};
 }
-Outcome Warning(const std::string& text) {
-    return {Outcome::Warning, text};
+Outcome Warning(Outcome::Code code, const std::string& text) {
+    return design::WarningOf(code, text);
 }
-Outcome Conversion(const std::string& text) {
-    return {Outcome::ConversionError, text};
+Outcome Conversion(Outcome::Code code, const std::string& text) {
+    return design::ConversionErrorOf(code, text);
 }
 
 void ExpectOutcome(const Outcome& actual, const Outcome& expected) {
     EXPECT_EQ(actual.kind, expected.kind);
-    EXPECT_EQ(actual.text, expected.text);
+    EXPECT_EQ(actual.code, expected.code);
+    EXPECT_EQ(actual.value, expected.value);
 }
 
 TEST(CountPoints, CountsPointsAndMarksTheEmptyText) {
@@ -52,11 +53,11 @@ TEST(CountPoints, CountsPointsAndMarksTheEmptyText) {
     for (const auto& [text, points] : cases) EXPECT_EQ(design::CountPoints(text), points) << text;
 }
 
-TEST(ModuleRowText, PlacesEveryListedModuleInItsRow) {
-    const std::string row1 = "Модуль - стандартный, 1-го ряда";
-    const std::string row2 = "Модуль - стандартный, 2-го ряда";
-    const std::string row3 = "Модуль - стандартный, 3-го ряда";
-    const std::vector<std::pair<std::string, std::string>> cases{
+TEST(ModuleSeriesOf, PlacesEveryListedModuleInItsRow) {
+    constexpr design::ModuleSeries row1 = design::ModuleSeries::First;
+    constexpr design::ModuleSeries row2 = design::ModuleSeries::Second;
+    constexpr design::ModuleSeries row3 = design::ModuleSeries::Third;
+    const std::vector<std::pair<std::string, design::ModuleSeries>> cases{
         {"1", row1},    {"1.125", row2}, {"1.25", row1}, {"1.375", row2}, {"1.5", row1},
         {"1.75", row2}, {"2", row1},     {"2.25", row2}, {"2.5", row1},   {"2.75", row2},
         {"3", row1},    {"3.25", row3},  {"3.5", row1},  {"3.75", row3},  {"4", row1},
@@ -64,12 +65,13 @@ TEST(ModuleRowText, PlacesEveryListedModuleInItsRow) {
         {"6.5", row3},  {"7", row2},     {"8", row1},    {"9", row2},     {"10", row1},
         {"11", row2},   {"12", row1},    {"14", row2},   {"16", row1},    {"18", row2},
         {"20", row1},   {"22", row2},    {"25", row1}};
-    for (const auto& [text, label] : cases) EXPECT_EQ(design::ModuleRowText(text), label) << text;
+    for (const auto& [text, series] : cases) EXPECT_EQ(design::ModuleSeriesOf(text), series) << text;
 }
 
-TEST(ModuleRowText, ComparesTextsNotValues) {
+TEST(ModuleSeriesOf, ComparesTextsNotValues) {
     for (const std::string text : {"1.50", "01", "", "1.0", "3,5", " 1", "1 ", "1.1", "26", "5."})
-        EXPECT_EQ(design::ModuleRowText(text), "Модуль - нестандартный") << "'" << text << "'";
+        EXPECT_EQ(design::ModuleSeriesOf(text), design::ModuleSeries::NonStandard)
+            << "'" << text << "'";
 }
 
 struct ModuleCase {
@@ -102,18 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
         // a pasted comma is what the reading wants anyway
         ModuleCase{"2,5", Accepted(), 2.5},
         // outside 1..25: refused, but the value is kept
-        ModuleCase{"25.01", Warning("Неверный модуль 25.01"), 25.01},
-        ModuleCase{"0.99", Warning("Неверный модуль 0.99"), 0.99},
-        ModuleCase{"26", Warning("Неверный модуль 26"), 26.0},
-        ModuleCase{"0", Warning("Неверный модуль 0"), 0.0},
+        ModuleCase{"25.01", Warning(Outcome::BadModule, "25.01"), 25.01},
+        ModuleCase{"0.99", Warning(Outcome::BadModule, "0.99"), 0.99},
+        ModuleCase{"26", Warning(Outcome::BadModule, "26"), 26.0},
+        ModuleCase{"0", Warning(Outcome::BadModule, "0"), 0.0},
         // empty or two points: refused before reading
-        ModuleCase{"", Warning("Неверный модуль "), UntouchedModule},
-        ModuleCase{"1..5", Warning("Неверный модуль 1..5"), UntouchedModule},
-        ModuleCase{"1.2.5", Warning("Неверный модуль 1.2.5"), UntouchedModule},
+        ModuleCase{"", Warning(Outcome::BadModule, ""), UntouchedModule},
+        ModuleCase{"1..5", Warning(Outcome::BadModule, "1..5"), UntouchedModule},
+        ModuleCase{"1.2.5", Warning(Outcome::BadModule, "1.2.5"), UntouchedModule},
         // the message quotes the working copy: a leading point stays, any other turns into a comma
-        ModuleCase{".5", Conversion("'.5' is not a valid floating point value"), UntouchedModule},
-        ModuleCase{"1.x", Conversion("'1,x' is not a valid floating point value"), UntouchedModule},
-        ModuleCase{"1,5.", Conversion("'1,5,' is not a valid floating point value"),
+        ModuleCase{".5", Conversion(Outcome::NotAReal, ".5"), UntouchedModule},
+        ModuleCase{"1.x", Conversion(Outcome::NotAReal, "1,x"), UntouchedModule},
+        ModuleCase{"1,5.", Conversion(Outcome::NotAReal, "1,5,"),
                    UntouchedModule}));
 
 // Valid texts of the input window; each case spoils some of them.
@@ -143,54 +145,54 @@ INSTANTIATE_TEST_SUITE_P(
     Checks, AcceptInputData,
     testing::Values(AcceptanceCase{"Valid", [](InputTexts&) {}, Accepted()},
                     AcceptanceCase{"EmptyDegree", [](InputTexts& t) { t.Degree = ""; },
-                                   Warning("Неверная степень точности ")},
+                                   Warning(Outcome::BadDegree, "")},
                     AcceptanceCase{"EmptyDegreeHidesBadModule",
                                    [](InputTexts& t) {
                                        t.Degree = "";
                                        t.Module = "1.2.5";
                                    },
-                                   Warning("Неверная степень точности ")},
+                                   Warning(Outcome::BadDegree, "")},
                     AcceptanceCase{"DegreeNotWhole", [](InputTexts& t) { t.Degree = "x"; },
-                                   Conversion("'x' is not a valid integer value")},
+                                   Conversion(Outcome::NotAWhole, "x")},
                     AcceptanceCase{"EmptyModule", [](InputTexts& t) { t.Module = ""; },
-                                   Warning("Неверный модуль ")},
+                                   Warning(Outcome::BadModule, "")},
                     AcceptanceCase{"BadModuleHidesEmptyTeeth",
                                    [](InputTexts& t) {
                                        t.Module = "0.99";
                                        t.Zk = "";
                                    },
-                                   Warning("Неверный модуль 0.99")},
+                                   Warning(Outcome::BadModule, "0.99")},
                     AcceptanceCase{"ModuleLeadingPoint", [](InputTexts& t) { t.Module = ".5"; },
-                                   Conversion("'.5' is not a valid floating point value")},
+                                   Conversion(Outcome::NotAReal, ".5")},
                     AcceptanceCase{"EmptyTeeth", [](InputTexts& t) { t.Zk = ""; },
-                                   Warning("Неверное число зубьев ")},
+                                   Warning(Outcome::BadTeeth, "")},
                     AcceptanceCase{"TeethBelow", [](InputTexts& t) { t.Zk = "16"; },
-                                   Warning("Неверное число зубьев 16")},
+                                   Warning(Outcome::BadTeeth, "16")},
                     AcceptanceCase{"TeethAbove", [](InputTexts& t) { t.Zk = "151"; },
-                                   Warning("Неверное число зубьев 151")},
+                                   Warning(Outcome::BadTeeth, "151")},
                     AcceptanceCase{"TeethLowest", [](InputTexts& t) { t.Zk = "17"; }, Accepted()},
                     AcceptanceCase{"TeethHighest", [](InputTexts& t) { t.Zk = "150"; }, Accepted()},
                     AcceptanceCase{"TeethTooLargeForInteger",
                                    [](InputTexts& t) { t.Zk = "2147483648"; },
-                                   Conversion("'2147483648' is not a valid integer value")},
+                                   Conversion(Outcome::NotAWhole, "2147483648")},
                     AcceptanceCase{"BadTeethHidesEmptyMaterial",
                                    [](InputTexts& t) {
                                        t.Zk = "151";
                                        t.WheelMaterial = "";
                                    },
-                                   Warning("Неверное число зубьев 151")},
+                                   Warning(Outcome::BadTeeth, "151")},
                     AcceptanceCase{"EmptyMaterial", [](InputTexts& t) { t.WheelMaterial = ""; },
-                                   Warning("Неверная марка материала ")},
+                                   Warning(Outcome::BadMaterial, "")},
                     AcceptanceCase{"EmptyMaterialHidesEmptyHeight",
                                    [](InputTexts& t) {
                                        t.WheelMaterial = "";
                                        t.HeightFactor = "";
                                    },
-                                   Warning("Неверная марка материала ")},
+                                   Warning(Outcome::BadMaterial, "")},
                     AcceptanceCase{"EmptyHeight", [](InputTexts& t) { t.HeightFactor = ""; },
-                                   Warning("Неверный коэффициент высоты ")},
+                                   Warning(Outcome::BadHeight, "")},
                     AcceptanceCase{"HeightWithPoint", [](InputTexts& t) { t.HeightFactor = "0.8"; },
-                                   Conversion("'0.8' is not a valid floating point value")}),
+                                   Conversion(Outcome::NotAReal, "0.8")}),
     [](const testing::TestParamInfo<AcceptanceCase>& info) { return info.param.name; });
 
 TEST(AcceptInputData, StoresAllFiveValuesAndKeepsTheHobType) {
@@ -265,7 +267,7 @@ TEST(ConfirmInputData, KeepsTheHobTypeOnFailure) {
     HobDesign design = Untouched();
     InputTexts texts = ValidTexts();
     texts.Zk = "151";
-    ExpectOutcome(design::ConfirmInputData(texts, design), Warning("Неверное число зубьев 151"));
+    ExpectOutcome(design::ConfirmInputData(texts, design), Warning(Outcome::BadTeeth, "151"));
     EXPECT_EQ(design.HobType, 2);
 }
 
@@ -310,10 +312,10 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"1", U'б', false, Accepted()}, KeyCase{"1", U'٣', false, Accepted()},
                     // Enter reads the module and never reaches the text
                     KeyCase{"2.5", Enter, false, Accepted()},
-                    KeyCase{"26", Enter, false, Warning("Неверный модуль 26")},
-                    KeyCase{"1.2.5", Enter, false, Warning("Неверный модуль 1.2.5")},
+                    KeyCase{"26", Enter, false, Warning(Outcome::BadModule, "26")},
+                    KeyCase{"1.2.5", Enter, false, Warning(Outcome::BadModule, "1.2.5")},
                     KeyCase{".5", Enter, false,
-                            Conversion("'.5' is not a valid floating point value")},
+                            Conversion(Outcome::NotAReal, ".5")},
                     KeyCase{"", Enter, false, Accepted()}));
 
 TEST(ModuleFieldKey, EnterStoresTheModuleAtOnce) {
@@ -362,15 +364,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Enter checks the range and never reaches the text
         ToothKeyCase{"17", Enter, false, Accepted(), 17},
         ToothKeyCase{"150", Enter, false, Accepted(), 150},
-        ToothKeyCase{"16", Enter, false, Warning("Неверное число зубьев 16"), 16},
-        ToothKeyCase{"151", Enter, false, Warning("Неверное число зубьев 151"), 151},
-        ToothKeyCase{"", Enter, false, Warning("Неверное число зубьев "), 0},
+        ToothKeyCase{"16", Enter, false, Warning(Outcome::BadTeeth, "16"), 16},
+        ToothKeyCase{"151", Enter, false, Warning(Outcome::BadTeeth, "151"), 151},
+        ToothKeyCase{"", Enter, false, Warning(Outcome::BadTeeth, ""), 0},
         // a pasted non-number stops every key, Backspace included, and leaves Zk alone
-        ToothKeyCase{"1.5", U'1', false, Conversion("'1.5' is not a valid integer value"),
+        ToothKeyCase{"1.5", U'1', false, Conversion(Outcome::NotAWhole, "1.5"),
                      UntouchedZk},
-        ToothKeyCase{"abc", Backspace, false, Conversion("'abc' is not a valid integer value"),
+        ToothKeyCase{"abc", Backspace, false, Conversion(Outcome::NotAWhole, "abc"),
                      UntouchedZk},
         ToothKeyCase{"2147483648", Enter, false,
-                     Conversion("'2147483648' is not a valid integer value"), UntouchedZk}));
+                     Conversion(Outcome::NotAWhole, "2147483648"), UntouchedZk}));
 
 }  // namespace

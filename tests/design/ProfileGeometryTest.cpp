@@ -10,6 +10,7 @@
 
 #include "ProfileMeasures.h"
 #include "support/ProfiledDesign.h"
+#include "wording/CoreWords.h"
 
 using design::BuildProfileOutline;
 using design::HobDesign;
@@ -19,6 +20,11 @@ using design::ProfilePoint;
 using design::ProfileSection;
 
 namespace {
+
+// The problem in the words the user reads.
+std::string Words(const design::OutlineProblem& problem) {
+    return wording::outlineProblemWords(problem);
+}
 
 constexpr double Tolerance = 1e-9;
 
@@ -54,7 +60,7 @@ TEST_P(ProfileOutlineOfDesign, MeasuresAsTheRecordSays) {
                          << (section == ProfileSection::Normal ? "normal" : "axial") << ", "
                          << teeth << " teeth");
             const ProfileOutline outline = BuildProfileOutline(d, section, teeth);
-            ASSERT_TRUE(outline.built()) << outline.problem;
+            ASSERT_TRUE(outline.built()) << Words(outline.problem);
             const OutlineMeasures m = Measure(outline, d.Ha0, d.Hf0);
 
             EXPECT_LT(m.worstGap, Tolerance) << "the outline is closed, piece to piece";
@@ -153,10 +159,10 @@ TEST(ProfileOutlineProblems, AreClearMessages) {
         c.spoil(d);
         const ProfileOutline outline = BuildProfileOutline(d, ProfileSection::Normal, 3);
         EXPECT_FALSE(outline.built());
-        EXPECT_EQ(outline.problem.substr(0, c.problem.size()), c.problem);
+        EXPECT_EQ(Words(outline.problem).substr(0, c.problem.size()), c.problem);
         EXPECT_TRUE(outline.pieces.empty());
     }
-    EXPECT_EQ(BuildProfileOutline(computed, ProfileSection::Axial, 0).problem,
+    EXPECT_EQ(Words(BuildProfileOutline(computed, ProfileSection::Axial, 0).problem),
               "Число зубьев профиля должно быть не меньше 1");
 }
 
@@ -173,7 +179,7 @@ TEST(ProfileOutlineRange, EveryAdmissibleDesignGivesAnOutline) {
                         for (ProfileSection section :
                              {ProfileSection::Normal, ProfileSection::Axial}) {
                             const ProfileOutline outline = BuildProfileOutline(d, section, 2);
-                            ASSERT_TRUE(outline.built()) << module << ": " << outline.problem;
+                            ASSERT_TRUE(outline.built()) << module << ": " << Words(outline.problem);
                         }
                         ++designs;
                     }

@@ -16,6 +16,7 @@
 #include "print/PdfFile.h"
 #include "profile/ProfileFile.h"
 #include "support/ProfiledDesign.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -54,12 +55,12 @@ WriteOutcome SavedDesign(const std::string& path) {
 WriteOutcome SavedProfile(profile::ProfileFormat format, const std::string& path) {
     const design::HobDesign record = WithProfile({1, 1, 17, 1, 10, Ground, RightHand});
     const profile::SaveOutcome saved =
-        profile::SaveProfile(record, format, design::ProfileSection::Normal, 3, path);
+        profile::SaveProfile(record, format, design::ProfileSection::Normal, 3, path, "note");
     const WriteOutcome::Status status =
         saved.status == profile::SaveOutcome::Saved      ? WriteOutcome::Written
         : saved.status == profile::SaveOutcome::BadInput ? WriteOutcome::BadName
                                                          : WriteOutcome::Failed;
-    return {status, saved.message};
+    return {status, wording::saveOutcomeWords(saved)};
 }
 
 const Format Formats[] = {

@@ -62,7 +62,7 @@ class FlatWheel : public testing::TestWithParam<HobInput> {};
 TEST_P(FlatWheel, MeetsTheClosedForms) {
     const design::HobDesign d = WithProfile(GetParam());
     const WheelResult w = GenerateWheel(d, Model::Flat);
-    ASSERT_TRUE(w.made()) << w.problem;
+    ASSERT_TRUE(w.made()) << Words(w);
     const Geometry g(d);
 
     // The rack's tip line rolls the root circle; the involute's base is d cos AlphaN0.
@@ -95,7 +95,7 @@ TEST_P(FlatWheel, MeetsTheClosedForms) {
 TEST_P(FlatWheel, UndercutOnlyWhereTheFlankReachesPastTheInterferencePoint) {
     const design::HobDesign d = WithProfile(GetParam());
     const WheelResult w = GenerateWheel(d, Model::Flat);
-    ASSERT_TRUE(w.made()) << w.problem;
+    ASSERT_TRUE(w.made()) << Words(w);
     const Geometry g(d);
     EXPECT_EQ(w.Undercut, g.flankEnd() > g.interference());
     if (w.Undercut) return;
@@ -109,7 +109,7 @@ TEST_P(FlatWheel, UndercutOnlyWhereTheFlankReachesPastTheInterferencePoint) {
 TEST_P(FlatWheel, FilletAsTheRootStrengthCalculationGivesIt) {
     const design::HobDesign d = WithProfile(GetParam());
     const WheelResult w = GenerateWheel(d, Model::Flat);
-    ASSERT_TRUE(w.made()) << w.problem;
+    ASSERT_TRUE(w.made()) << Words(w);
     const Geometry g(d);
     // ISO 6336-3 method B with the rack's tooth Sn0 wide on its pitch line (in place of
     // pi m / 2), no protuberance and no profile shift.
@@ -145,7 +145,7 @@ TEST(FlatWheelUndercut, SeventeenTeethBothWays) {
         SCOPED_TRACE(input.name);
         const design::HobDesign d = WithProfile(input);
         const WheelResult w = GenerateWheel(d, Model::Flat);
-        ASSERT_TRUE(w.made()) << w.problem;
+        ASSERT_TRUE(w.made()) << Words(w);
         const Geometry g(d);
         EXPECT_EQ(w.Undercut, input.heightFactor == 1.0);
 
@@ -206,7 +206,7 @@ TEST(FlatWheelUndercut, SeventeenTeethBothWays) {
 TEST_P(FlatWheel, ProfileIsTheCorrectionsSlope) {
     const design::HobDesign d = WithProfile(GetParam());
     const WheelResult w = GenerateWheel(d, Model::Flat);
-    ASSERT_TRUE(w.made()) << w.problem;
+    ASSERT_TRUE(w.made()) << Words(w);
     EXPECT_EQ(w.right.deviation, w.left.deviation);
     EXPECT_LT(w.right.slope, 0) << "a larger pressure angle leaves less material at the tip";
     EXPECT_NEAR(w.right.total, -w.right.slope, 2 * w.right.form + 1e-6);
@@ -232,7 +232,8 @@ TEST(FlatWheel, RollerNearestTheIdealSize) {
 TEST(FlatWheel, ProfileNotCalculatedSaysSo) {
     const WheelResult w = GenerateWheel(design::HobDesign{}, Model::Flat);
     EXPECT_FALSE(w.made());
-    EXPECT_FALSE(w.problem.empty());
+    EXPECT_EQ(w.problem, generation::WheelProblem::NoOutline);
+    EXPECT_EQ(Words(w), "Профиль зуба не рассчитан");
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ TEST(ThreadModel, ConvergesAsTheSamplingRefines) {
         SCOPED_TRACE(input.name);
         const design::HobDesign d = WithProfile(input);
         const WheelResult finest = Thread(d, 64);
-        ASSERT_TRUE(finest.made()) << finest.problem;
+        ASSERT_TRUE(finest.made()) << Words(finest);
         double previous = INFINITY;
         for (int coarse : {4, 8, 16, 32}) {
             const WheelResult w = Thread(d, coarse);
-            ASSERT_TRUE(w.made()) << coarse << ": " << w.problem;
+            ASSERT_TRUE(w.made()) << coarse << ": " << Words(w);
             const double off = LargestDifference(w.right, finest.right);
             EXPECT_LE(off, std::max(previous, 1e-4)) << coarse;
             previous = off;
@@ -72,8 +72,8 @@ TEST(ThreadModel, BecomesTheFlatModelAsTheHobGrows) {
         d.AlphaX0 = std::atan(std::tan(d.AlphaN0) / std::cos(gamma));
         const WheelResult flat = GenerateWheel(d, Model::Flat);
         const WheelResult thread = GenerateWheel(d, Model::Thread);
-        ASSERT_TRUE(flat.made()) << flat.problem;
-        ASSERT_TRUE(thread.made()) << thread.problem;
+        ASSERT_TRUE(flat.made()) << Words(flat);
+        ASSERT_TRUE(thread.made()) << Words(thread);
         EXPECT_LT(LargestDifference(thread.right, flat.right), ProfileAccuracy);
         EXPECT_LT(LargestDifference(thread.left, flat.left), ProfileAccuracy);
         const double close = 0.01 * Micrometre;
@@ -98,8 +98,8 @@ TEST(ThreadModel, FlanksAlikeAndTheOtherHandMirrored) {
         other.hand = input.hand == RightHand ? LeftHand : RightHand;
         const WheelResult w = GenerateWheel(WithProfile(input), Model::Thread);
         const WheelResult mirrored = GenerateWheel(WithProfile(other), Model::Thread);
-        ASSERT_TRUE(w.made()) << w.problem;
-        ASSERT_TRUE(mirrored.made()) << mirrored.problem;
+        ASSERT_TRUE(w.made()) << Words(w);
+        ASSERT_TRUE(mirrored.made()) << Words(mirrored);
         // Alike to the searches' own scatter, a ten-thousandth of a micrometre.
         EXPECT_LT(LargestDifference(w.right, w.left), 1e-4);
         EXPECT_LT(LargestDifference(w.right, mirrored.left), 1e-4);
@@ -167,7 +167,8 @@ TEST(ThreadModel, CancelledOnRequest) {
     control.cancel = &cancel;
     const WheelResult w = GenerateWheel(WithProfile(Designs[0]), Model::Thread, control);
     EXPECT_TRUE(w.cancelled);
-    EXPECT_EQ(w.problem, CancelledMessage);
+    EXPECT_EQ(w.problem, WheelProblem::Cancelled);
+    EXPECT_EQ(Words(w), "Расчет колеса прерван");
 }
 
 TEST(ThreadModel, ReportsItsProgressToTheEnd) {

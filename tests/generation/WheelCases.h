@@ -4,6 +4,7 @@
 // height factors and every row of the profile correction by lead angle.
 
 #include "support/ProfiledDesign.h"
+#include "wording/CoreWords.h"
 
 inline constexpr HobInput WheelCases[] = {
     {1, 1, 17, 1, 10, Ground, RightHand, "m1_z17_h1_correction1"},
@@ -19,3 +20,8 @@ inline constexpr HobInput WheelCases[] = {
     {3, 25, 150, 0.8, 12, Ground, RightHand, "m25_z150_h08_correction6"},
     {3, 25, 17, 1, 12, Ground, RightHand, "m25_z17_h1_correction6"},
 };
+
+// Why a simulation gave no wheel, in the words the user reads.
+inline std::string Words(const generation::WheelResult& wheel) {
+    return wording::wheelProblemWords(wheel);
+}

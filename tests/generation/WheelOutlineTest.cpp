@@ -19,7 +19,7 @@ TEST(WheelOutline, OneClosedChainAboutTheCentre) {
         const design::HobDesign d = WithProfile(input);
         const Wheel wheel = WheelOf(d);
         const WheelResult w = GenerateWheel(d, Model::Flat);
-        ASSERT_TRUE(w.made()) << w.problem;
+        ASSERT_TRUE(w.made()) << Words(w);
         const int spaces = 3;
         const design::ProfileOutline outline = WheelSpacesOutline(wheel, w, spaces);
         ASSERT_TRUE(outline.built());

@@ -14,6 +14,7 @@ RANKS = {
     "profile": 3,
     "jpeg": 2,
     "drafting": 2,
+    "wording": 3.5,
     "drawings": 3,
     "print": 4,
     "sheets": 5,

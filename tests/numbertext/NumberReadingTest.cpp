@@ -92,11 +92,5 @@ INSTANTIATE_TEST_SUITE_P(
                     WholeCase{"0x10", std::nullopt}, WholeCase{"$10", std::nullopt},
                     WholeCase{"- 5", std::nullopt}, WholeCase{"abc", std::nullopt}));
 
-TEST(ConversionMessages, QuoteTheText) {
-    EXPECT_EQ(numtext::RealConversionMessage(".5"), "'.5' is not a valid floating point value");
-    EXPECT_EQ(numtext::WholeConversionMessage("2147483648"),
-              "'2147483648' is not a valid integer value");
-    EXPECT_EQ(numtext::RealConversionMessage(""), "'' is not a valid floating point value");
-}
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "profile/ProfileDxf.h"
 #include "profile/ProfileFile.h"
 #include "support/ProfiledDesign.h"
+#include "wording/CoreWords.h"
 
 using design::HobDesign;
 using design::OutlinePiece;
@@ -125,7 +126,7 @@ TEST(ProfileDxf, TheNoteHasTheDraftingHeightClearOfTheOutline) {
         ScratchFolder folder;
         const std::string path = folder.file("profile.dxf");
         std::ofstream(path, std::ios::binary)
-            << profile::ProfileDxf(outline, profile::ProfileNote(d, ProfileSection::Normal));
+            << profile::ProfileDxf(outline, wording::profileNote(d, ProfileSection::Normal));
         DxfReadBack read;
         ASSERT_TRUE(ReadDxf(path, read));
         const ReadEntity& note = read.entities.back();
@@ -158,17 +159,6 @@ TEST(ProfileDxf, IsWhatDxflibWritesToAFile) {
             EXPECT_EQ(profile::ProfileDxf(outline, "Фреза m 1 мм, правая"), ReadWholeFile(path));
         }
     }
-}
-
-// The note says the module, the class, the hand and the section.
-TEST(ProfileNote, NamesTheDesign) {
-    HobDesign d = Designed({1, 1.5, 17, 1, 10, Ground, RightHand});
-    EXPECT_EQ(profile::ProfileNote(d, ProfileSection::Normal),
-              "Фреза m 1,5 мм, класс A, правая, нормальное сечение");
-    d.Hand = LeftHand;
-    d.HobClass = "AA";
-    EXPECT_EQ(profile::ProfileNote(d, ProfileSection::Axial),
-              "Фреза m 1,5 мм, класс AA, левая, осевое сечение");
 }
 
 }  // namespace

@@ -10,14 +10,24 @@
 #include "DxfReadBack.h"
 #include "ScratchFolder.h"
 #include "profile/ProfileFile.h"
+#include "wording/CoreWords.h"
 
 using design::HobDesign;
 using design::ProfileSection;
 using profile::ProfileFormat;
 using profile::SaveOutcome;
-using profile::SaveProfile;
 
 namespace {
+
+// The outcome in the words the user reads.
+std::string Words(const SaveOutcome& outcome) {
+    return wording::saveOutcomeWords(outcome);
+}
+
+SaveOutcome SaveProfile(const HobDesign& design, ProfileFormat format, ProfileSection section,
+                        int teeth, const std::string& path) {
+    return profile::SaveProfile(design, format, section, teeth, path, "note");
+}
 
 class ProfileSaving : public testing::Test {
   protected:
@@ -33,8 +43,8 @@ TEST_F(ProfileSaving, WritesEachFormatOfEachSection) {
     for (ProfileSection section : {ProfileSection::Normal, ProfileSection::Axial}) {
         const std::string dxf = folder.file("p.dxf");
         const SaveOutcome saved = SaveProfile(design, ProfileFormat::Dxf, section, 5, dxf);
-        EXPECT_TRUE(saved.saved()) << saved.message;
-        EXPECT_EQ(saved.message, "");
+        EXPECT_TRUE(saved.saved()) << Words(saved);
+        EXPECT_EQ(Words(saved), "");
         DxfReadBack read;
         ASSERT_TRUE(ReadDxf(dxf, read));
         // Five teeth: four arcs and four lines a tooth (its root flat to the right), the
@@ -88,7 +98,7 @@ TEST_F(ProfileSaving, RefusesBadInput) {
             const SaveOutcome outcome =
                 SaveProfile(c.record, format, ProfileSection::Normal, c.teeth, c.path);
             EXPECT_EQ(outcome.status, SaveOutcome::BadInput);
-            EXPECT_EQ(outcome.message, c.message);
+            EXPECT_EQ(Words(outcome), c.message);
         }
     }
     EXPECT_TRUE(folder.names().empty());

@@ -14,6 +14,7 @@
 #include "profile/ProfileDxf.h"
 #include "profile/WheelFile.h"
 #include "support/ProfiledDesign.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ TEST(WheelFile, DxfReadsBackAsTheSpacesAboutTheCentre) {
         const design::ProfileOutline outline =
             generation::WheelSpacesOutline(wheel, thread, spaces);
         const profile::ProfileText text =
-            profile::WheelFileText(d, thread, profile::ProfileFormat::Dxf, spaces);
-        ASSERT_TRUE(text.outcome.saved()) << text.outcome.message;
+            profile::WheelFileText(d, thread, profile::ProfileFormat::Dxf, spaces, wording::wheelNote(d));
+        ASSERT_TRUE(text.outcome.saved()) << wording::saveOutcomeWords(text.outcome);
         ScratchFolder folder;
         const std::string path = folder.file("wheel.dxf");
         std::ofstream(path, std::ios::binary) << text.bytes;
@@ -83,8 +84,8 @@ TEST(WheelFile, DxfReadsBackAsTheSpacesAboutTheCentre) {
 
 TEST(WheelFile, CsvIsTheClosedChainOfPoints) {
     const design::HobDesign d = WithProfile(Designs[0]);
-    const profile::ProfileText text = profile::WheelFileText(d, profile::ProfileFormat::Csv, 3);
-    ASSERT_TRUE(text.outcome.saved()) << text.outcome.message;
+    const profile::ProfileText text = profile::WheelFileText(d, profile::ProfileFormat::Csv, 3, "note");
+    ASSERT_TRUE(text.outcome.saved()) << wording::saveOutcomeWords(text.outcome);
     std::istringstream lines(text.bytes);
     std::string line, firstPoint, lastPoint;
     std::getline(lines, line);
@@ -106,16 +107,16 @@ TEST(WheelFile, RefusesABadNumberOfSpacesOrAWheelThatCannotBeMade) {
     const design::HobDesign d = WithProfile(Designs[0]);
     for (int spaces : {0, 21}) {
         const profile::ProfileText text =
-            profile::WheelFileText(d, profile::ProfileFormat::Dxf, spaces);
+            profile::WheelFileText(d, profile::ProfileFormat::Dxf, spaces, "note");
         EXPECT_EQ(text.outcome.status, profile::SaveOutcome::BadInput);
-        EXPECT_EQ(text.outcome.message,
+        EXPECT_EQ(wording::saveOutcomeWords(text.outcome),
                   "Число впадин колеса должно быть от 1 до 20, а не " + std::to_string(spaces));
         EXPECT_TRUE(text.bytes.empty());
     }
     const profile::ProfileText none =
-        profile::WheelFileText(design::HobDesign{}, profile::ProfileFormat::Csv, 3);
+        profile::WheelFileText(design::HobDesign{}, profile::ProfileFormat::Csv, 3, "note");
     EXPECT_EQ(none.outcome.status, profile::SaveOutcome::BadInput);
-    EXPECT_FALSE(none.outcome.message.empty());
+    EXPECT_EQ(wording::saveOutcomeWords(none.outcome), "Профиль зуба не рассчитан");
     EXPECT_TRUE(none.bytes.empty());
 }
 

@@ -8,6 +8,7 @@
 #include "profile/ProfileFile.h"
 #include "profile/WheelFile.h"
 #include "support/ProfiledDesign.h"
+#include "wording/CoreWords.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -36,17 +37,20 @@ int main(int argc, char** argv) {
         for (const auto& s : sections) {
             const std::string path = std::string(argv[1]) + "/" + d.name + "-" + s.name + ".dxf";
             const profile::SaveOutcome outcome =
-                profile::SaveProfile(record, profile::ProfileFormat::Dxf, s.section, d.teeth, path);
+                profile::SaveProfile(record, profile::ProfileFormat::Dxf, s.section, d.teeth, path,
+                                     wording::profileNote(record, s.section));
             if (!outcome.saved()) {
-                std::fprintf(stderr, "%s: %s\n", path.c_str(), outcome.message.c_str());
+                std::fprintf(stderr, "%s: %s\n", path.c_str(),
+                             wording::saveOutcomeWords(outcome).c_str());
                 return 1;
             }
         }
         const std::string wheel = std::string(argv[1]) + "/wheel-" + d.name + ".dxf";
         const profile::ProfileText text =
-            profile::WheelFileText(record, profile::ProfileFormat::Dxf, d.teeth);
+            profile::WheelFileText(record, profile::ProfileFormat::Dxf, d.teeth,
+                                   wording::wheelNote(record));
         if (!text.outcome.saved() || !files::WriteWholeFile(wheel, text.bytes).written()) {
-            std::fprintf(stderr, "%s: %s\n", wheel.c_str(), text.outcome.message.c_str());
+            std::fprintf(stderr, "%s: %s\n", wheel.c_str(), wording::saveOutcomeWords(text.outcome).c_str());
             return 1;
         }
     }

@@ -2,6 +2,7 @@
 // the wheel's table with both models' values; a wheel that cannot be generated says why.
 #include <gtest/gtest.h>
 
+#include "wording/CoreWords.h"
 #include "sheets/WheelRows.h"
 #include "sheets/WheelSheet.h"
 #include "support/ProfiledDesign.h"
@@ -19,7 +20,7 @@ constexpr int PrintableWidth = 930;
 TEST(WheelSheet, DrawingsSideBySideThenARowForEveryMeasurement) {
     const design::HobDesign d = WithProfile(Design);
     const GeneratedWheels wheels = generateWheels(d);
-    ASSERT_EQ(wheels.problem(), "");
+    ASSERT_TRUE(wheels.made());
     print::RecordingCanvas canvas;
     print::PrintCursor cursor;
     printWheelSheet(canvas, cursor, d, wheels);
@@ -66,13 +67,13 @@ TEST(WheelSheet, DrawingsSideBySideThenARowForEveryMeasurement) {
 TEST(WheelSheet, AWheelThatCannotBeGeneratedSaysWhyAndDrawsNothing) {
     const design::HobDesign none;
     const GeneratedWheels wheels = generateWheels(none);
-    ASSERT_NE(wheels.problem(), "");
+    ASSERT_FALSE(wheels.made());
     print::RecordingCanvas canvas;
     print::PrintCursor cursor;
     printWheelSheet(canvas, cursor, none, wheels);
     EXPECT_TRUE(canvas.drawings.empty());
     ASSERT_EQ(canvas.texts.size(), 2u);
-    EXPECT_EQ(canvas.texts[1].text, QString::fromStdString(wheels.problem()));
+    EXPECT_EQ(canvas.texts[1].text, QString::fromStdString(wording::wheelProblemWords(wheels.unmade())));
     EXPECT_EQ(canvas.ended, 1);
 }
 

@@ -53,14 +53,14 @@ struct Report {
 
 TEST_F(Handlers, ReportOutcomeWarnsRejectsOrRaisesAConversionError) {
     const Report reports[] = {
-        {"accepted", {design::Outcome::Accepted, ""}, true, {}, {}},
+        {"accepted", {}, true, {}, {}},
         {"warning",
-         {design::Outcome::Warning, "Модуль вне диапазона"},
+         design::WarningOf(design::Outcome::BadModule, "30"),
          false,
-         {"Модуль вне диапазона"},
+         {"Неверный модуль 30"},
          {}},
         {"conversion error",
-         {design::Outcome::ConversionError, "'x' is not a valid integer value"},
+         design::ConversionErrorOf(design::Outcome::NotAWhole, "x"),
          false,
          {},
          {"'x' is not a valid integer value."}},

@@ -15,9 +15,15 @@
 #include "window/Controls.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
+#include "window/ButtonWords.h"
+#include "window/KeptTexts.h"
+#include "wording/CoreWords.h"
+#include "wording/Language.h"
 #include "window/Refusals.h"
 
 namespace {
+
+using wording::words;
 
 template <std::size_t N>
 QStringList listOf(const std::array<const char*, N>& texts) {
@@ -32,7 +38,7 @@ const QStringList Materials = listOf(design::MaterialTexts);
 const QStringList HeightFactors = listOf(design::HeightFactorTexts);
 const QString DefaultMaterial = qt(design::InitialInputTexts.WheelMaterial);
 // A decimal comma typed by habit is refused in the module field, which takes the point.
-const QString ModulePointHint = QStringLiteral("Модуль вводится с точкой: 2.5");
+constexpr wording::Words ModulePointHint = wording::words("TForm2", "Модуль вводится с точкой: 2.5");
 
 const QFont& captionFont() {
     static const QFont font = pixelFont(WindowFace, 16, true);
@@ -78,34 +84,36 @@ TForm2::TForm2(Program& program, QWidget* parent)
 
 void TForm2::createLayout() {
     const QFont fieldFont = pixelFont(WindowFace, 13);
-    addLabel(this, "Label5", 133, 23, QStringLiteral("Исходные данные  :"), captionFont());
+    addLabel(this, "Label5", 133, 23, words("TForm2", "Исходные данные  :"), captionFont());
     addBevel(this, "Bevel1", QRect(13, 70, 413, 245));
 
-    addLabel(this, "Label1", 23, 82, QStringLiteral("1. Степень точности "), captionFont(), Navy);
+    addLabel(this, "Label1", 23, 82, words("TForm2", "1. Степень точности "), captionFont(), Navy);
     const design::InputTexts& initial = design::InitialInputTexts;
     BoxST = addCombo(this, "BoxST", QRect(349, 80, 70, 24), Degrees, qt(initial.Degree), fieldFont);
-    addLabel(this, "Label2", 23, 125, QStringLiteral("2. Модуль нарезаемого колеса (мм) "),
+    addLabel(this, "Label2", 23, 125, words("TForm2", "2. Модуль нарезаемого колеса (мм) "),
              captionFont(), Navy);
     BoxMk =
         addCombo(this, "BoxMk", QRect(349, 123, 70, 24), Modules, qt(initial.Module), fieldFont);
-    InfM = addLabel(this, "InfM", 68, 150, qt(design::ModuleRowText(initial.Module)), captionFont(),
-                    Maroon);
-    addLabel(this, "Label3", 23, 187, QStringLiteral("3. Число зубьев "), captionFont(), Navy);
+    InfM = addLabel(this, "InfM", 68, 150,
+                    QString::fromStdString(wording::moduleSeriesWords(design::ModuleSeriesOf(initial.Module))),
+                    captionFont(), Maroon);
+    addLabel(this, "Label3", 23, 187, words("TForm2", "3. Число зубьев "), captionFont(), Navy);
     EdZk = addEdit(this, "EdZk", QRect(349, 183, 70, 24), qt(initial.Zk), fieldFont);
-    addLabel(this, "Label4", 23, 234, QStringLiteral("4. Материал  колеса "), captionFont(), Navy);
-    Box = addCombo(this, "Box", QRect(308, 232, 111, 24), Materials, DefaultMaterial, fieldFont);
-    addLabel(this, "Label6", 23, 284, QStringLiteral("5. Коэффициент высоты "), captionFont(),
+    addLabel(this, "Label4", 23, 234, words("TForm2", "4. Материал  колеса "), captionFont(), Navy);
+    Box = addCombo(this, "Box", QRect(308, 232, 111, 24), {}, {}, fieldFont);
+    addLabel(this, "Label6", 23, 284, words("TForm2", "5. Коэффициент высоты "), captionFont(),
              Navy);
-    BoxKv = addCombo(this, "BoxKv", QRect(349, 281, 70, 24), HeightFactors,
-                     qt(initial.HeightFactor), fieldFont);
+    BoxKv = addCombo(this, "BoxKv", QRect(349, 281, 70, 24), {}, {}, fieldFont);
+    // The lists of texts show in the language's words; the calculations read the Russian ones.
+    setItemWords(Box, "DesignValues", Materials);
+    setItemWords(BoxKv, "DesignValues", HeightFactors);
+    for (QComboBox* list : {Box, BoxKv}) list->setCurrentIndex(0);
     // The texts are the user's own: no completion from the lists while typing.
     for (QComboBox* combo : {BoxST, BoxMk, Box, BoxKv}) combo->setCompleter(nullptr);
 
     auto* button2 = addButton(this, "Button2", QRect(32, 349, 110, 25), "OK", font());
-    auto* button3 =
-        addButton(this, "Button3", QRect(163, 349, 110, 25), QStringLiteral("Печать"), font());
-    auto* button1 =
-        addButton(this, "Button1", QRect(294, 349, 110, 25), QStringLiteral("Отмена"), font());
+    auto* button3 = addButton(this, "Button3", QRect(163, 349, 110, 25), PrintWords, font());
+    auto* button1 = addButton(this, "Button1", QRect(294, 349, 110, 25), CancelWords, font());
 
     connect(BoxMk, &QComboBox::editTextChanged, this, [this] { BoxMkChange(); });
     for (QComboBox* combo : {BoxST, BoxMk, Box, BoxKv})
@@ -168,9 +176,15 @@ bool TForm2::FixedFieldKeyPress(char32_t key) {
 }
 
 bool TForm2::BoxMkKeyPress(char32_t key) {
+    // In English the comma is a decimal point too: it is typed as the point the field takes.
+    if (key == U',' && wording::currentLanguage() == wording::Language::English) {
+        if (letsThrough(design::ModuleFieldKey(utf8(BoxMk->currentText()), U'.', program_.design)))
+            BoxMk->lineEdit()->insert(QStringLiteral("."));
+        return false;
+    }
     const bool through =
         letsThrough(design::ModuleFieldKey(utf8(BoxMk->currentText()), key, program_.design));
-    if (!through && key == U',') showFieldHint(*BoxMk, ModulePointHint);
+    if (!through && key == U',') showFieldHint(*BoxMk, ModulePointHint.text());
     return through;
 }
 
@@ -179,12 +193,18 @@ bool TForm2::EdZkKeyPress(char32_t key) {
 }
 
 void TForm2::BoxMkChange() {
-    setLabelText(InfM, qt(design::ModuleRowText(utf8(BoxMk->currentText()))));
+    setLabelText(InfM, QString::fromStdString(wording::moduleSeriesWords(
+                           design::ModuleSeriesOf(utf8(BoxMk->currentText())))));
 }
 
 void TForm2::BoxKeyUp() {
-    Box->setCurrentIndex(Box->findText(DefaultMaterial));
-    Box->setEditText(DefaultMaterial);
+    const int initial = Box->findData(DefaultMaterial);
+    Box->setCurrentIndex(initial);
+    Box->setEditText(Box->itemText(initial));
+}
+
+void TForm2::showInNewLanguage() {
+    BoxMkChange();
 }
 
 bool TForm2::enterAndConfirm(const design::InputTexts& entered) {
@@ -230,5 +250,5 @@ void TForm2::printSheet(print::Canvas& canvas) {
 
 design::InputTexts TForm2::texts() const {
     return {utf8(BoxST->currentText()), utf8(BoxMk->currentText()), utf8(EdZk->text()),
-            utf8(Box->currentText()), utf8(BoxKv->currentText())};
+            utf8(currentSource(Box)), utf8(currentSource(BoxKv))};
 }

@@ -31,6 +31,10 @@ class TForm2 : public ProgramWindow {
     // to be enabled.
     void inputConfirmed();
 
+  protected:
+    // The module's series row, in the language's words.
+    void showInNewLanguage() override;
+
   private:
     void createLayout();
     void watchKeys();

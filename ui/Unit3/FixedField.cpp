@@ -5,6 +5,7 @@
 
 #include "design/InputRules.h"
 #include "ui/common/FieldKeys.h"
+#include "window/KeptTexts.h"
 
 namespace {
 
@@ -16,13 +17,18 @@ void watch(QWidget* field, std::function<void()> reset) {
 
 }  // namespace
 
-void makeFixed(QComboBox* combo, const QString& defaultText) {
-    watch(combo, [combo, defaultText] {
-        combo->setCurrentIndex(combo->findText(defaultText));
-        combo->setEditText(defaultText);
+void makeFixed(QComboBox* combo, int defaultItem) {
+    watch(combo, [combo, defaultItem] {
+        combo->setCurrentIndex(defaultItem);
+        combo->setEditText(combo->itemText(defaultItem));
     });
 }
 
-void makeFixed(QLineEdit* edit, const QString& defaultText) {
-    watch(edit, [edit, defaultText] { edit->setText(defaultText); });
+void makeFixed(QLineEdit* edit) {
+    const QString madeWith = edit->text();
+    // A text of the catalogue is the one of the language in force.
+    watch(edit, [edit, madeWith] {
+        edit->setText(madeWith);
+        showKeptWords(*edit);
+    });
 }

@@ -34,6 +34,8 @@ class TForm3 : public ProgramWindow {
 
   protected:
     void formActivate() override;
+    // The class and the input data, in the language's words and decimal sign.
+    void showInNewLanguage() override;
 
   private:
     void createLayout();

@@ -12,6 +12,7 @@
 #include "ui/common/ResultRows.h"
 #include "window/Controls.h"
 #include "window/Handlers.h"
+#include "window/KeptTexts.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ void TForm3::formActivate() {
     design::HobDesign& record = program_.design;
     closeIfChainCancelled(*this, record);
     clearTypeButtons();
-    setLabelText(LKl, qt(record.HobClass));
 
     const design::TypeOffer offer = design::TypeSelection(record.TypeChoice, record.HobType);
     for (int type = design::hobtype::Precision; type <= design::hobtype::Assembled; ++type)
@@ -36,7 +36,12 @@ void TForm3::formActivate() {
     if (design::hobtype::IsChosen(offer.selected))
         typeButtons_[offer.selected - 1]->setChecked(true);
 
-    showResultRows(inputValues_, InputRows, record);
+    showInNewLanguage();
+}
+
+void TForm3::showInNewLanguage() {
+    setLabelText(LKl, qt(program_.design.HobClass));
+    showResultRows(inputValues_, InputRows, program_.design);
 }
 
 void TForm3::Button1Click() {
@@ -46,7 +51,7 @@ void TForm3::Button1Click() {
 bool TForm3::storeChoices() {
     const design::HobTypeVerdict verdict =
         design::ConfirmHobTypeChoices({checkedType(), utf8(Box1->currentText()),
-                                       utf8(Box2->currentText()), utf8(Box3->currentText())},
+                                       utf8(currentSource(Box2)), utf8(currentSource(Box3))},
                                       program_.design);
     if (verdict.closesWindow) closeWindow();
     return reportOutcome(verdict.outcome);

@@ -13,6 +13,7 @@
 #include "ui/common/SheetSaving.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
+#include "window/ButtonWords.h"
 #include "window/Handlers.h"
 
 namespace {
@@ -28,7 +29,7 @@ RowLook resultLook() {
 TForm4::TForm4(Program& program, QWidget* parent)
     : ProgramWindow(program.windows, CalculatorCaption, QSize(514, 519), parent),
       program_(program) {
-    addLabel(this, "Label5", 129, 8, QStringLiteral("Расчетные размеры фрезы :"),
+    addLabel(this, "Label5", 129, 8, wording::words("TForm4", "Расчетные размеры фрезы :"),
              pixelFont(WindowFace, 16, true));
     createRows();
     addDegreeMark(this, "Label13", 327, 114, QStringLiteral("o"));
@@ -47,12 +48,12 @@ void TForm4::createRows() {
 void TForm4::createButtons() {
     const QFont buttonFont = font();
     auto* button3 =
-        addButton(this, "Button3", QRect(375, 69, 110, 25), QStringLiteral("<< Назад"), buttonFont);
+        addButton(this, "Button3", QRect(375, 69, 110, 25), BackWords, buttonFont);
     auto* bitBtn1 =
-        addButton(this, "BitBtn1", QRect(375, 118, 110, 25), QStringLiteral("Печать"), buttonFont);
+        addButton(this, "BitBtn1", QRect(375, 118, 110, 25), PrintWords, buttonFont);
     auto* button2 =
-        addButton(this, "Button2", QRect(375, 170, 110, 25), QStringLiteral("Отмена"), buttonFont);
-    auto* button1 = addButton(this, "Button1", QRect(375, 221, 110, 25), QStringLiteral("Далее >>"),
+        addButton(this, "Button2", QRect(375, 170, 110, 25), CancelWords, buttonFont);
+    auto* button1 = addButton(this, "Button1", QRect(375, 221, 110, 25), NextWords,
                               buttonFont);
 
     connectHandler(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -70,7 +71,13 @@ void TForm4::formActivate() {
     design::HobDesign& record = program_.design;
     closeIfChainCancelled(*this, record);
     design::CalculateMainDimensions(record);
-    showResultRows(values_, MainDimensionRows, record);
+    calculated_ = true;
+    showInNewLanguage();
+}
+
+void TForm4::showInNewLanguage() {
+    // Until the first calculation the value labels show their names.
+    if (calculated_) showResultRows(values_, MainDimensionRows, program_.design);
 }
 
 void TForm4::Button1Click() {

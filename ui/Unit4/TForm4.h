@@ -21,6 +21,8 @@ class TForm4 : public ProgramWindow {
 
   protected:
     void formActivate() override;
+    // The results of the last calculation, with the language's decimal sign.
+    void showInNewLanguage() override;
 
   private:
     void createRows();
@@ -34,6 +36,7 @@ class TForm4 : public ProgramWindow {
     void printSheet(print::Canvas& canvas);
 
     Program& program_;
+    bool calculated_ = false;  // the record holds results since this window's activation
     std::vector<QLabel*> values_;  // in the order of MainDimensionRows
     DrawingPicture* Image1 = nullptr;
 };

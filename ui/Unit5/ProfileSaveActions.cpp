@@ -8,6 +8,7 @@
 #include "profile/ProfileFormats.h"
 #include "ui/Unit5/ProfileSaveDialog.h"
 #include "window/Controls.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -16,8 +17,9 @@ void saveProfile(QWidget& window, const design::HobDesign& record, profile::Prof
     if (!choice) return;
     const profile::SaveOutcome outcome =
         profile::SaveProfile(record, format, choice->section, choice->teeth,
-                             QFile::encodeName(choice->path).toStdString());
-    if (!outcome.saved()) throw std::runtime_error(outcome.message);
+                             QFile::encodeName(choice->path).toStdString(),
+                             wording::profileNote(record, choice->section));
+    if (!outcome.saved()) throw std::runtime_error(wording::saveOutcomeWords(outcome));
 }
 
 }  // namespace
@@ -25,7 +27,8 @@ void saveProfile(QWidget& window, const design::HobDesign& record, profile::Prof
 void addProfileSaveActions(QWidget& window, const design::HobDesign& record) {
     for (const profile::ProfileFormatNames& names : profile::ProfileFormats) {
         addContextEntry(
-            window, std::string(names.entryName).c_str(), qt(names.entry),
+            window, std::string(names.entryName).c_str(),
+            wording::Words{"ProfileFormats", names.entry.data()},
             [&window, &record, format = names.format] { saveProfile(window, record, format); });
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/Unit5/ProfileSaveDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -11,6 +12,7 @@
 #include "profile/ProfileSections.h"
 #include "sheets/DocumentNames.h"
 #include "ui/common/SheetSaving.h"
+#include "wording/CoreWords.h"
 #include "window/DialogLook.h"
 
 namespace {
@@ -22,7 +24,8 @@ ProfileSaveAnswer& answerForTests() {
 
 SavedFileKind kindOf(profile::ProfileFormat format) {
     const profile::ProfileFormatNames& names = profile::NamesOf(format);
-    return {qt(names.dialogTitle), qt(names.filter), qt(names.extension)};
+    return {wording::Words{"ProfileFormats", names.dialogTitle.data()},
+            wording::Words{"ProfileFormats", names.filter.data()}, qt(names.extension)};
 }
 
 // The section and the number of teeth, as last chosen in this run.
@@ -37,7 +40,8 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
     auto* sections = new QComboBox(&dialog);
     sections->setObjectName(QStringLiteral("Section"));
     for (const profile::SectionNames& names : profile::Sections) {
-        sections->addItem(qt(names.note), static_cast<int>(names.section));
+        sections->addItem(QString::fromStdString(wording::sectionWords(names.section)),
+                          static_cast<int>(names.section));
         if (names.section == last.section) sections->setCurrentIndex(sections->count() - 1);
     }
     auto* teeth = new QSpinBox(&dialog);
@@ -45,14 +49,14 @@ std::optional<Shown> askWhatToShow(QWidget* parent, const QString& caption, Show
     teeth->setRange(profile::MinTeethShown, profile::MaxTeethShown);
     teeth->setValue(last.teeth);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Далее >>"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("ProfileSaveDialog", "Далее >>"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("ProfileSaveDialog", "Отмена"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("Сечение:"), sections);
-    form->addRow(QStringLiteral("Число зубьев:"), teeth);
+    form->addRow(QCoreApplication::translate("ProfileSaveDialog", "Сечение:"), sections);
+    form->addRow(QCoreApplication::translate("ProfileSaveDialog", "Число зубьев:"), teeth);
     form->addRow(buttons);
     giveProgramLook(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -67,14 +71,14 @@ std::optional<ProfileSaveChoice> askProfileSave(QWidget* parent, profile::Profil
     if (answerForTests()) return answerForTests()(parent, format);
     static Shown last;
     const SavedFileKind kind = kindOf(format);
-    const std::optional<Shown> shown = askWhatToShow(parent, kind.caption, last);
+    const std::optional<Shown> shown = askWhatToShow(parent, kind.caption.text(), last);
     if (!shown) return std::nullopt;
     last = *shown;
 
-    const profile::SectionNames& names = profile::NamesOf(shown->section);
-    const QString path = askSavePath(*parent, kind,
-                                     QStringLiteral("Профиль зубьев, ") + qt(names.note) +
-                                         QStringLiteral(", ") + designName(record));
+    const QString name = QCoreApplication::translate("ProfileSaveDialog", "Профиль зубьев, %1, %2")
+                             .arg(QString::fromStdString(wording::sectionWords(shown->section)),
+                                  designName(record));
+    const QString path = askSavePath(*parent, kind, name);
     if (path.isEmpty()) return std::nullopt;
     return ProfileSaveChoice{path, shown->section, shown->teeth};
 }

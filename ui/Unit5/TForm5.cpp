@@ -15,6 +15,7 @@
 #include "ui/common/WheelRun.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
+#include "window/ButtonWords.h"
 #include "window/Handlers.h"
 
 namespace {
@@ -50,11 +51,13 @@ TForm5::TForm5(Program& program, QWidget* parent)
 }
 
 void TForm5::createHeadings() {
-    addLabel(this, "Label1", 133, 8, QStringLiteral("Размеры профиля зубьев :"),
+    addLabel(this, "Label1", 133, 8, wording::words("TForm5", "Размеры профиля зубьев :"),
              pixelFont(WindowFace, 16, true));
     const QFont sectionFont = pixelFont(WindowFace, 13, true);
-    addLabel(this, "Label2", 8, 46, QStringLiteral("- в нормальном сечении"), sectionFont, Navy);
-    addLabel(this, "Label7", 267, 46, QStringLiteral("- в осевом сечении"), sectionFont, Navy);
+    addLabel(this, "Label2", 8, 46, wording::words("TForm5", "- в нормальном сечении"),
+             sectionFont, Navy);
+    addLabel(this, "Label7", 267, 46, wording::words("TForm5", "- в осевом сечении"), sectionFont,
+             Navy);
 }
 
 void TForm5::createRows() {
@@ -74,11 +77,11 @@ void TForm5::createDrawings() {
 void TForm5::createButtons() {
     const QFont buttonFont = font();
     auto* button1 =
-        addButton(this, "Button1", QRect(43, 241, 110, 25), QStringLiteral("<< Назад"), buttonFont);
+        addButton(this, "Button1", QRect(43, 241, 110, 25), BackWords, buttonFont);
     auto* button2 =
-        addButton(this, "Button2", QRect(200, 241, 110, 25), QStringLiteral("Отмена"), buttonFont);
+        addButton(this, "Button2", QRect(200, 241, 110, 25), CancelWords, buttonFont);
     auto* button4 =
-        addButton(this, "Button4", QRect(358, 241, 110, 25), QStringLiteral("Печать"), buttonFont);
+        addButton(this, "Button4", QRect(358, 241, 110, 25), PrintWords, buttonFont);
 
     connectHandler(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -93,8 +96,14 @@ void TForm5::formActivate() {
     design::HobDesign& record = program_.design;
     closeIfChainCancelled(*this, record);
     design::CalculateToothProfile(record);
-    showResultRows(normalValues_, NormalSectionRows, record);
-    showResultRows(axialValues_, AxialSectionRows, record);
+    calculated_ = true;
+    showInNewLanguage();
+}
+
+void TForm5::showInNewLanguage() {
+    if (!calculated_) return;
+    showResultRows(normalValues_, NormalSectionRows, program_.design);
+    showResultRows(axialValues_, AxialSectionRows, program_.design);
 }
 
 void TForm5::Button1Click() {

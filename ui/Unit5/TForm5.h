@@ -22,6 +22,8 @@ class TForm5 : public ProgramWindow {
 
   protected:
     void formActivate() override;
+    // The results of the last calculation, with the language's decimal sign.
+    void showInNewLanguage() override;
 
   private:
     void createHeadings();
@@ -36,6 +38,7 @@ class TForm5 : public ProgramWindow {
     void printSheet(print::Canvas& canvas);
 
     Program& program_;
+    bool calculated_ = false;  // the record holds results since this window's activation
     // The value labels in the order of NormalSectionRows and AxialSectionRows.
     std::vector<QLabel*> normalValues_;
     std::vector<QLabel*> axialValues_;

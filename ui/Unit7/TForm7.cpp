@@ -11,7 +11,9 @@
 #include "ui/common/SheetSaving.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
+#include "window/ButtonWords.h"
 #include "window/Handlers.h"
+#include "wording/Numbers.h"
 
 namespace {
 
@@ -38,9 +40,9 @@ TForm7::TForm7(Program& program, QWidget* parent)
     createCuttingBlock();
 
     auto* button1 =
-        addButton(this, "Button1", QRect(89, 465, 110, 25), QStringLiteral("Отмена"), font());
+        addButton(this, "Button1", QRect(89, 465, 110, 25), CancelWords, font());
     auto* button2 =
-        addButton(this, "Button2", QRect(300, 465, 110, 25), QStringLiteral("Печать"), font());
+        addButton(this, "Button2", QRect(300, 465, 110, 25), PrintWords, font());
     connectHandler(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     addSaveSheetAction(*this, RoughnessSheetName,
@@ -49,8 +51,8 @@ TForm7::TForm7(Program& program, QWidget* parent)
 
 void TForm7::createRoughnessBlock() {
     auto* title =
-        addLabel(this, "Label1", 70, 17, QStringLiteral("Шероховатость поверхностей фрезы   (мкм)"),
-                 headingFont());
+        addLabel(this, "Label1", 70, 17,
+                 wording::words("TForm7", "Шероховатость поверхностей фрезы   (мкм)"), headingFont());
     title->resize(376, 20);
 
     roughness_ =
@@ -58,17 +60,18 @@ void TForm7::createRoughnessBlock() {
 }
 
 void TForm7::createCuttingBlock() {
-    addLabel(this, "Label8", 118, 250, QStringLiteral("Рекомендуемые режимы резанья"),
+    addLabel(this, "Label8", 118, 250, wording::words("TForm7", "Рекомендуемые режимы резанья"),
              headingFont());
-    addLabel(this, "Label9", 33, 284, QStringLiteral("Обрабатываемый материал  "), rowFont());
+    addLabel(this, "Label9", 33, 284, wording::words("TForm7", "Обрабатываемый материал  "),
+             rowFont());
     RR1 = addValue(this, "RR1", 404, 284);
     // The column heads stand in their value labels from the start.
     const design::RoughnessAndCutting none;
     for (const CuttingRow& row : CuttingRows) {
-        addLabel(this, row.captionName, 33, row.top, QString::fromUtf8(row.caption), rowFont());
+        addLabel(this, row.captionName, 33, row.top, row.caption, rowFont());
         for (const CuttingColumn& column : {row.left, row.right}) {
             cutting_.push_back(addValue(this, column.valueName, column.x, row.top,
-                                        qt(column.value(none, numtext::Medium::Screen))));
+                                        wording::shownValue(column.value(none, numtext::Medium::Screen))));
         }
     }
 
@@ -83,15 +86,20 @@ void TForm7::createCuttingBlock() {
 void TForm7::formActivate() {
     const design::HobDesign& record = program_.design;
     design::RoughnessAndCutting& values = program_.roughness;
-    setLabelText(RR1, qt(record.WheelMaterial));
     design::SelectCuttingData(record, values);
+    design::SelectRoughness(record, values);
+    showInNewLanguage();
+}
+
+void TForm7::showInNewLanguage() {
+    const design::RoughnessAndCutting& values = program_.roughness;
+    setLabelText(RR1, wording::shownValue(program_.design.WheelMaterial));
     auto label = cutting_.begin();
     for (const CuttingRow& row : CuttingRows) {
         for (const CuttingColumn& column : {row.left, row.right}) {
-            setLabelText(*label++, qt(column.value(values, numtext::Medium::Screen)));
+            setLabelText(*label++, wording::shownValue(column.value(values, numtext::Medium::Screen)));
         }
     }
-    design::SelectRoughness(record, values);
     showResultRows(roughness_, RoughnessRows, values);
 }
 

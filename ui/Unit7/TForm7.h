@@ -16,6 +16,8 @@ class TForm7 : public ProgramWindow {
 
   protected:
     void formActivate() override;
+    // The values of the last selection, in the language's words and decimal sign.
+    void showInNewLanguage() override;
 
   private:
     void createRoughnessBlock();

@@ -5,6 +5,8 @@
 
 #include "window/Controls.h"
 #include "window/Fonts.h"
+#include "window/KeptTexts.h"
+#include "wording/ToleranceWords.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ const QFont& listFont() {
 }
 
 CaptionLabel* addCaption(QWidget* parent, const char* name, QRect box, const char* text) {
-    auto* caption = new CaptionLabel(QString::fromUtf8(text), parent);
+    auto* caption = new CaptionLabel(QString(), parent);
+    setWords(caption, wording::words("ToleranceWords", text));
     caption->setTextFormat(Qt::PlainText);
     caption->setObjectName(QString::fromLatin1(name));
     caption->setFont(listFont());
@@ -53,15 +56,16 @@ ParameterList createParameterList(QWidget* window) {
     int y = FirstRowY;
     for (std::size_t i = 0; i < std::size(design::ToleranceParameters); ++i) {
         const design::ToleranceParameter& parameter = design::ToleranceParameters[i];
+        const wording::ToleranceTexts& texts = wording::textsOf(parameter);
         list.captions.push_back({addCaption(content, parameter.captionName,
-                                            QRect(8, y, CaptionWidth, 0), parameter.caption),
+                                            QRect(8, y, CaptionWidth, 0), texts.caption),
                                  parameter.sheet});
-        if (parameter.secondCaption != nullptr) {
+        if (texts.secondCaption != nullptr) {
             y += RowStep;
             const QRect box(8 + SecondLineIndent, y, CaptionWidth - SecondLineIndent, 0);
-            list.captions.push_back(
-                {addCaption(content, parameter.secondCaptionName, box, parameter.secondCaption),
-                 parameter.sheet});
+            list.captions.push_back({addCaption(content, parameter.secondCaptionName, box,
+                                                texts.secondCaption),
+                                     parameter.sheet});
         }
         const QByteArray valueName = "xd" + QByteArray::number(parameter.number);
         list.values[i] =

@@ -12,6 +12,7 @@
 #include "ui/common/PictureControls.h"
 #include "window/Controls.h"
 #include "window/Fonts.h"
+#include "wording/ToleranceWords.h"
 
 namespace {
 
@@ -119,12 +120,13 @@ QWidget* addSheet(QTabWidget* pages, int index) {
 void addTitle(QWidget* page, const ToleranceParameter& parameter) {
     const PlaceLayout& layout = layoutOf(placeOf(parameter));
     const QByteArray name = "Title" + QByteArray::number(parameter.number);
-    const int firstLine = parameter.secondTitle != nullptr ? 4 : 20;
+    const wording::ToleranceTexts& texts = wording::textsOf(parameter);
+    const int firstLine = texts.secondTitle != nullptr ? 4 : 20;
     addCentredLabel(page, name.constData(), QRect(layout.left, firstLine, layout.width, 16),
-                    QString::fromUtf8(parameter.title), titleFont(), Navy);
-    if (parameter.secondTitle != nullptr) {
+                    wording::words("ToleranceWords", texts.title), titleFont(), Navy);
+    if (texts.secondTitle != nullptr) {
         addCentredLabel(page, (name + "b").constData(), QRect(layout.left, 20, layout.width, 16),
-                        QString::fromUtf8(parameter.secondTitle), titleFont(), Navy);
+                        wording::words("ToleranceWords", texts.secondTitle), titleFont(), Navy);
     }
 }
 

@@ -11,10 +11,11 @@
 #include "window/Controls.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
-const QString WheelCaption = QStringLiteral("Нарезаемое колесо");
+constexpr wording::Words WheelCaption = wording::words("TForm9", "Нарезаемое колесо");
 const QRect SpacesBox(8, 8, 540, 380);
 const QRect ChartBox(556, 8, 380, 380);
 
@@ -85,7 +86,7 @@ void TForm9::openFrom(QWidget& opener) {
 
 void TForm9::showWheel() {
     const GeneratedWheels& wheels = shown_->wheels;
-    const std::string problem = wheels.problem();
+    const std::string problem = wording::wheelProblemWords(wheels.unmade());
     LProblem->setText(qt(problem));
     LProblem->setVisible(!problem.empty());
     Image1->setVisible(problem.empty());

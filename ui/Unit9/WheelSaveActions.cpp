@@ -1,5 +1,6 @@
 #include "ui/Unit9/WheelSaveActions.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QWidget>
 #include <array>
@@ -10,6 +11,7 @@
 #include "profile/WheelFile.h"
 #include "ui/common/SheetSaving.h"
 #include "window/Controls.h"
+#include "wording/CoreWords.h"
 
 namespace {
 
@@ -19,26 +21,30 @@ constexpr int SavedSpaces = 3;
 struct WheelEntry {
     profile::ProfileFormat format;
     const char* name;
-    const char* text;
-    const char* caption;
+    wording::Words text;
+    wording::Words caption;
 };
 
 constexpr auto WheelEntries = std::to_array<WheelEntry>({
-    {profile::ProfileFormat::Dxf, "SaveWheelDxf", "Сохранить впадины колеса в DXF...",
-     "Сохранить впадины колеса в DXF"},
-    {profile::ProfileFormat::Csv, "SaveWheelCsv", "Сохранить впадины колеса в CSV...",
-     "Сохранить впадины колеса в CSV"},
+    {profile::ProfileFormat::Dxf, "SaveWheelDxf",
+     wording::words("WheelSaveActions", "Сохранить впадины колеса в DXF..."),
+     wording::words("WheelSaveActions", "Сохранить впадины колеса в DXF")},
+    {profile::ProfileFormat::Csv, "SaveWheelCsv",
+     wording::words("WheelSaveActions", "Сохранить впадины колеса в CSV..."),
+     wording::words("WheelSaveActions", "Сохранить впадины колеса в CSV")},
 });
 
 void saveWheel(QWidget& window, const ShownWheel& shown, const WheelEntry& entry) {
     const profile::ProfileFormatNames& names = profile::NamesOf(entry.format);
-    const SavedFileKind kind{QString::fromUtf8(entry.caption), qt(std::string(names.filter)),
+    const SavedFileKind kind{entry.caption, wording::Words{"ProfileFormats", names.filter.data()},
                              qt(std::string(names.extension))};
-    const QString path = askSavePath(window, kind, QStringLiteral("Нарезаемое колесо"));
+    const QString path =
+        askSavePath(window, kind, QCoreApplication::translate("WheelSaveActions", "Нарезаемое колесо"));
     if (path.isEmpty()) return;
     const profile::ProfileText text =
-        profile::WheelFileText(shown.design, shown.wheels.thread, entry.format, SavedSpaces);
-    if (!text.outcome.saved()) throw std::runtime_error(text.outcome.message);
+        profile::WheelFileText(shown.design, shown.wheels.thread, entry.format, SavedSpaces,
+                               wording::wheelNote(shown.design));
+    if (!text.outcome.saved()) throw std::runtime_error(wording::saveOutcomeWords(text.outcome));
     const files::WriteOutcome written =
         files::WriteWholeFile(QFile::encodeName(path).toStdString(), text.bytes);
     if (!written.written()) throw std::runtime_error(written.message);
@@ -48,7 +54,7 @@ void saveWheel(QWidget& window, const ShownWheel& shown, const WheelEntry& entry
 
 void addWheelSaveActions(QWidget& window, std::function<const ShownWheel*()> shown) {
     for (const WheelEntry& entry : WheelEntries) {
-        addContextEntry(window, entry.name, QString::fromUtf8(entry.text),
+        addContextEntry(window, entry.name, entry.text,
                         [&window, shown, &entry] {
                             if (const ShownWheel* wheel = shown()) saveWheel(window, *wheel, entry);
                         });

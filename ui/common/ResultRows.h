@@ -8,6 +8,7 @@
 
 #include "sheets/ResultRow.h"
 #include "window/Controls.h"
+#include "wording/Numbers.h"
 
 // How a block of result rows looks on screen.
 struct RowLook {
@@ -27,7 +28,7 @@ std::vector<QLabel*> addResultRows(QWidget* parent, const std::array<ResultRow<R
                                    const RowLook& look) {
     std::vector<QLabel*> values;
     for (const ResultRow<Record>& row : rows) {
-        addLabel(parent, row.captionName, look.captionX, row.top, QString::fromUtf8(row.caption),
+        addLabel(parent, row.captionName, look.captionX, row.top, row.caption,
                  look.captionFont, look.captionColour);
         const QString initial = look.namedValues ? QString::fromLatin1(row.valueName) : QString();
         values.push_back(addLabel(parent, row.valueName, look.valueX, row.top, initial,
@@ -44,6 +45,6 @@ void showResultRows(const std::vector<QLabel*>& values,
                     const std::array<ResultRow<Record>, N>& rows, const Record& record) {
     std::array<QString, N> texts;
     for (std::size_t i = 0; i < N; ++i)
-        texts[i] = qt(rows[i].value(record, numtext::Medium::Screen));
+        texts[i] = wording::shownValue(rows[i].value(record, numtext::Medium::Screen));
     for (std::size_t i = 0; i < N; ++i) setLabelText(values[i], texts[i]);
 }

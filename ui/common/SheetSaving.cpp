@@ -13,6 +13,7 @@
 
 #include "print/PdfCanvas.h"
 #include "window/Controls.h"
+#include "wording/Language.h"
 #include "window/DialogLook.h"
 
 namespace {
@@ -32,15 +33,20 @@ QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& su
                    QFileDialog::AcceptMode mode = QFileDialog::AcceptSave) {
     // Qt's own dialog speaks the program's language while it is open.
     QTranslator russian;
-    if (russian.load(InterfaceLocale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (wording::currentLanguage() == wording::Language::Russian &&
+        russian.load(InterfaceLocale, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&russian);
     }
-    QFileDialog dialog(&parent, kind.caption);
+    QFileDialog dialog(&parent, kind.caption.text());
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
-    dialog.setNameFilter(kind.filter);
+    // A filter's words may leave the place of its pattern, %1, to the suffix.
+    const QString filter = kind.filter.text();
+    dialog.setNameFilter(filter.contains(QLatin1String("%1"))
+                             ? filter.arg(QStringLiteral("*.") + kind.suffix)
+                             : filter);
     dialog.setDefaultSuffix(kind.suffix);
     dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
     dialog.selectFile(QFileInfo(suggestedPath).fileName());
@@ -51,7 +57,7 @@ QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& su
 
 }  // namespace
 
-QAction* addSaveAction(QWidget& window, const QString& text, std::function<void()> handler) {
+QAction* addSaveAction(QWidget& window, wording::Words text, std::function<void()> handler) {
     QAction* action = addContextEntry(window, "SaveToPdf", text, std::move(handler));
     action->setShortcut(SavePdfKey);
     action->setShortcutVisibleInContextMenu(true);
@@ -83,11 +89,16 @@ void saveSheetAsPdf(QWidget& window, const QString& suggestedName,
     drawSheet(canvas);
 }
 
-void addSaveSheetAction(QWidget& window, const QString& suggestedName,
+void saveSheetAsPdf(QWidget& window, wording::Words suggestedName,
+                    const std::function<void(print::Canvas&)>& drawSheet) {
+    saveSheetAsPdf(window, suggestedName.text(), drawSheet);
+}
+
+void addSaveSheetAction(QWidget& window, wording::Words suggestedName,
                         std::function<void(print::Canvas&)> drawSheet) {
     addSaveAction(window, SaveSheetText,
                   [&window, suggestedName, drawSheet = std::move(drawSheet)] {
-                      saveSheetAsPdf(window, suggestedName, drawSheet);
+                      saveSheetAsPdf(window, suggestedName.text(), drawSheet);
                   });
 }
 

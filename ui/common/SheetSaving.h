@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "print/Canvas.h"
+#include "wording/Words.h"
 
 class QAction;
 class QWidget;
@@ -12,8 +13,10 @@ class QWidget;
 // Saving a sheet, or the whole design, as a PDF file instead of printing it; the save
 // dialog that every file the program saves is asked for in.
 
-inline const QString SaveSheetText = QStringLiteral("Сохранить лист в PDF...");
-inline const QString SaveReportText = QStringLiteral("Сохранить отчет в PDF...");
+inline constexpr wording::Words SaveSheetText =
+    wording::words("SheetSaving", "Сохранить лист в PDF...");
+inline constexpr wording::Words SaveReportText =
+    wording::words("SheetSaving", "Сохранить отчет в PDF...");
 
 // The key of the PDF entry in every window.
 inline const QKeySequence SavePdfKey{Qt::CTRL | Qt::Key_E};
@@ -21,16 +24,17 @@ inline const QKeySequence SavePdfKey{Qt::CTRL | Qt::Key_E};
 // Adds an entry to the window's context menu (a right click anywhere in the window),
 // also reached with SavePdfKey, that runs `handler` as an event handler. The menu is the
 // window's actions, so other entries can stand beside it.
-QAction* addSaveAction(QWidget& window, const QString& text, std::function<void()> handler);
+QAction* addSaveAction(QWidget& window, wording::Words text, std::function<void()> handler);
 
 // A kind of file the program saves: the save dialog's caption, its filter and the suffix
 // a name without one gets.
 struct SavedFileKind {
-    QString caption;
-    QString filter;
+    wording::Words caption;
+    wording::Words filter;
     QString suffix;
 };
-inline const SavedFileKind PdfFile{QStringLiteral("Сохранить в PDF"), QStringLiteral("PDF (*.pdf)"),
+inline const SavedFileKind PdfFile{wording::words("SheetSaving", "Сохранить в PDF"),
+                                   wording::words("SheetSaving", "PDF (*.pdf)"),
                                    QStringLiteral("pdf")};
 
 // Asks where to save a file of the kind: the save dialog, in the program's language, opened
@@ -47,9 +51,11 @@ inline QString askPdfPath(QWidget& parent, const QString& suggestedName) {
 // dialog is cancelled or the sheet stops half way.
 void saveSheetAsPdf(QWidget& window, const QString& suggestedName,
                     const std::function<void(print::Canvas&)>& drawSheet);
+void saveSheetAsPdf(QWidget& window, wording::Words suggestedName,
+                    const std::function<void(print::Canvas&)>& drawSheet);
 
 // The entry "Сохранить лист в PDF..." of a window whose sheet `drawSheet` draws.
-void addSaveSheetAction(QWidget& window, const QString& suggestedName,
+void addSaveSheetAction(QWidget& window, wording::Words suggestedName,
                         std::function<void(print::Canvas&)> drawSheet);
 
 // Asks which file of the kind to open: the open dialog, in the program's language, in the

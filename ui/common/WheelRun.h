@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QKeySequence>
+
+#include "wording/Words.h"
 #include <QString>
 #include <chrono>
 #include <optional>
@@ -13,7 +15,7 @@ class QWidget;
 // The wheel the hob cuts, generated for a window: the entry that opens its window and the
 // run of the generation off the interface thread.
 
-inline const QString WheelEntryText = QStringLiteral("Нарезаемое колесо...");
+inline constexpr wording::Words WheelEntryText = wording::words("WheelRun", "Нарезаемое колесо...");
 inline const QKeySequence WheelWindowKey{Qt::CTRL | Qt::Key_K};
 
 // A run shorter than this shows no progress.

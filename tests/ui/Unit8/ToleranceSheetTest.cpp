@@ -1,6 +1,7 @@
 // The tolerance sheet: the list as it stands, row by row.
 #include "ToleranceFixture.h"
 #include "design/ToleranceParameters.h"
+#include "wording/ToleranceWords.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ QStringList expectedSheet(const Design& design) {
         const int y = 200 + 30 * k;
         lines << QStringLiteral("90 %1 %2")
                      .arg(y)
-                     .arg(QString::fromUtf8(design::ToleranceParameters[k].printed));
+                     .arg(QString::fromUtf8(wording::textsOf(design::ToleranceParameters[k]).printed));
         lines << QStringLiteral("860 %1 %2").arg(y).arg(QString::fromUtf8(design.listed[k]));
     }
     return lines;
@@ -44,7 +45,7 @@ using ToleranceSheet = ToleranceFixture;
 // from row 10 on, and ends in one blank.
 TEST(ToleranceSheetRows, AreNumberedAndEndInOneBlank) {
     for (const design::ToleranceParameter& row : design::ToleranceParameters) {
-        const QString text = QString::fromUtf8(row.printed);
+        const QString text = QString::fromUtf8(wording::textsOf(row).printed);
         SCOPED_TRACE(text.toStdString());
         const QString number = QString::number(row.number) + u'.';
         EXPECT_TRUE(text.startsWith(number));
@@ -52,10 +53,10 @@ TEST(ToleranceSheetRows, AreNumberedAndEndInOneBlank) {
         EXPECT_TRUE(text.endsWith(u' '));
         EXPECT_FALSE(text.endsWith(QStringLiteral("  ")));
     }
-    EXPECT_STREQ(design::ToleranceParameters[6].printed,
+    EXPECT_STREQ(wording::textsOf(design::ToleranceParameters[6]).printed,
                  "7. Накопленная погрешность окружного шага стружечных канавок ");
-    EXPECT_STREQ(design::ToleranceParameters[10].printed, "11.Осевой шаг фрезы ");
-    EXPECT_STREQ(design::ToleranceParameters[11].printed,
+    EXPECT_STREQ(wording::textsOf(design::ToleranceParameters[10]).printed, "11.Осевой шаг фрезы ");
+    EXPECT_STREQ(wording::textsOf(design::ToleranceParameters[11]).printed,
                  "12.Накопленное отклонение шага на длине любых трех шагов ");
 }
 

@@ -1,0 +1,1209 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Далее &gt;&gt;</source>
+        <translation>Next &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Назад</source>
+        <translation>&lt;&lt; Back</translation>
+    </message>
+</context>
+<context>
+    <name>CoreWords</name>
+    <message>
+        <source>Неверная степень точности %1</source>
+        <translation>Invalid accuracy grade %1</translation>
+    </message>
+    <message>
+        <source>Неверный модуль %1</source>
+        <translation>Invalid module %1</translation>
+    </message>
+    <message>
+        <source>Неверное число зубьев %1</source>
+        <translation>Invalid number of teeth %1</translation>
+    </message>
+    <message>
+        <source>Неверная марка материала %1</source>
+        <translation>Invalid material grade %1</translation>
+    </message>
+    <message>
+        <source>Неверный коэффициент высоты %1</source>
+        <translation>Invalid addendum coefficient %1</translation>
+    </message>
+    <message>
+        <source>Для данного класса точности и модуля нет допустимого типа фрезы</source>
+        <translation>No hob type is admissible for this accuracy class and module</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Модуль - стандартный, 1-го ряда</source>
+        <translation>Module - standard, series 1</translation>
+    </message>
+    <message>
+        <source>Модуль - стандартный, 2-го ряда</source>
+        <translation>Module - standard, series 2</translation>
+    </message>
+    <message>
+        <source>Модуль - стандартный, 3-го ряда</source>
+        <translation>Module - standard, series 3</translation>
+    </message>
+    <message>
+        <source>Модуль - нестандартный</source>
+        <translation>Module - non-standard</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Профиль зуба не рассчитан</source>
+        <translation>The tooth profile has not been calculated</translation>
+    </message>
+    <message>
+        <source>Число зубьев профиля должно быть не меньше 1</source>
+        <translation>The profile must show at least 1 tooth</translation>
+    </message>
+    <message>
+        <source>Размеры профиля зуба не образуют зуба: шаг %1, толщина %2, высоты %3 и %4</source>
+        <translation>The tooth profile dimensions do not form a tooth: pitch %1, thickness %2, heights %3 and %4</translation>
+    </message>
+    <message>
+        <source>Углы профиля зуба должны лежать между 0° и 90°</source>
+        <translation>The tooth profile angles must lie between 0° and 90°</translation>
+    </message>
+    <message>
+        <source>Боковые стороны зуба сходятся ниже его вершины</source>
+        <translation>The tooth flanks meet below its tip</translation>
+    </message>
+    <message>
+        <source>Боковые стороны впадины сходятся выше её дна</source>
+        <translation>The flanks of the tooth space meet above its bottom</translation>
+    </message>
+    <message>
+        <source>Радиус закругления головки %1 не помещается на вершине зуба шириной %2</source>
+        <translation>The tip radius %1 does not fit on a tooth tip %2 wide</translation>
+    </message>
+    <message>
+        <source>Радиус закругления ножки %1 не помещается во впадине шириной %2</source>
+        <translation>The root radius %1 does not fit in a tooth space %2 wide</translation>
+    </message>
+    <message>
+        <source>Радиусы закругления головки %1 и ножки %2 не помещаются на боковой стороне зуба длиной %3</source>
+        <translation>The tip radius %1 and the root radius %2 do not fit on a flank %3 long</translation>
+    </message>
+    <message>
+        <source>Число зубьев профиля должно быть от %1 до %2, а не %3</source>
+        <translation>The profile must show %1 to %2 teeth, not %3</translation>
+    </message>
+    <message>
+        <source>осевое сечение</source>
+        <translation>axial section</translation>
+    </message>
+    <message>
+        <source>нормальное сечение</source>
+        <translation>normal section</translation>
+    </message>
+    <message>
+        <source>Фреза m %1 мм</source>
+        <translation>Hob m %1 mm</translation>
+    </message>
+    <message>
+        <source>, класс %1</source>
+        <translation>, class %1</translation>
+    </message>
+    <message>
+        <source>, правая</source>
+        <translation>, right-hand</translation>
+    </message>
+    <message>
+        <source>, левая</source>
+        <translation>, left-hand</translation>
+    </message>
+    <message>
+        <source>Размеры фрезы не позволяют смоделировать нарезание колеса</source>
+        <translation>The hob&apos;s dimensions do not allow the gear cutting to be simulated</translation>
+    </message>
+    <message>
+        <source>Закругление ножки зуба фрезы срезает вершины зубьев колеса</source>
+        <translation>The hob&apos;s root radius cuts off the tips of the gear teeth</translation>
+    </message>
+    <message>
+        <source>Расчет витка фрезы не сходится: уточнение поиска меняет профиль колеса больше чем на 0,01 мкм</source>
+        <translation>The hob thread calculation does not converge: refining the search changes the gear profile by more than 0.01 µm</translation>
+    </message>
+    <message>
+        <source>Зубья колеса получаются заостренными</source>
+        <translation>The gear teeth come out pointed</translation>
+    </message>
+    <message>
+        <source>Профиль колеса не удается построить: галтель впадины не прослеживается</source>
+        <translation>The gear profile cannot be built: the root fillet cannot be traced</translation>
+    </message>
+    <message>
+        <source>Расчет колеса прерван</source>
+        <translation>Gear calculation cancelled</translation>
+    </message>
+    <message>
+        <source>Неизвестный формат профиля</source>
+        <translation>Unknown profile format</translation>
+    </message>
+    <message>
+        <source>Число впадин колеса должно быть от %1 до %2, а не %3</source>
+        <translation>The wheel must show %1 to %2 tooth spaces, not %3</translation>
+    </message>
+    <message>
+        <source>Колесо m %1 мм, z %2, торцовое сечение</source>
+        <translation>Gear m %1 mm, z %2, transverse section</translation>
+    </message>
+</context>
+<context>
+    <name>DesignDocument</name>
+    <message>
+        <source>Правая кнопка мыши - меню окна:</source>
+        <translation>Right mouse button: the window&apos;s menu:</translation>
+    </message>
+</context>
+<context>
+    <name>DesignValues</name>
+    <message>
+        <source>Р6М5</source>
+        <translation>R6M5 (HSS)</translation>
+    </message>
+    <message>
+        <source>Сталь 20 Х</source>
+        <translation>Steel 20Kh</translation>
+    </message>
+    <message>
+        <source>Сталь 30</source>
+        <translation>Steel 30</translation>
+    </message>
+    <message>
+        <source>Сталь 35</source>
+        <translation>Steel 35</translation>
+    </message>
+    <message>
+        <source>Сталь 35 Х</source>
+        <translation>Steel 35Kh</translation>
+    </message>
+    <message>
+        <source>Сталь 40 Х</source>
+        <translation>Steel 40Kh</translation>
+    </message>
+    <message>
+        <source>Сталь 45</source>
+        <translation>Steel 45</translation>
+    </message>
+    <message>
+        <source>Правозаходная</source>
+        <translation>Right-hand</translation>
+    </message>
+    <message>
+        <source>Левозаходная</source>
+        <translation>Left-hand</translation>
+    </message>
+    <message>
+        <source>Шлифованный</source>
+        <translation>Ground</translation>
+    </message>
+    <message>
+        <source>Не шлифованный</source>
+        <translation>Unground</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentEntries</name>
+    <message>
+        <source>Открыть расчет...</source>
+        <translation>Open design...</translation>
+    </message>
+    <message>
+        <source>Сохранить расчет</source>
+        <translation>Save design</translation>
+    </message>
+    <message>
+        <source>Сохранить расчет как...</source>
+        <translation>Save design as...</translation>
+    </message>
+    <message>
+        <source>Последние расчеты</source>
+        <translation>Recent designs</translation>
+    </message>
+    <message>
+        <source>Сохранить лист (отчет) в PDF...</source>
+        <translation>Save sheet (report) as PDF...</translation>
+    </message>
+    <message>
+        <source>Расчет червячной фрезы</source>
+        <translation>Hob design</translation>
+    </message>
+    <message>
+        <source>Расчет червячной фрезы (%1)</source>
+        <translation>Hob design (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentNames</name>
+    <message>
+        <source>Фреза</source>
+        <translation>Hob</translation>
+    </message>
+    <message>
+        <source> класс %1</source>
+        <translation> class %1</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Тип фрезы</source>
+        <translation>Hob type</translation>
+    </message>
+    <message>
+        <source>Размеры профиля зубьев</source>
+        <translation>Tooth profile dimensions</translation>
+    </message>
+    <message>
+        <source>Шероховатость поверхностей фрезы</source>
+        <translation>Surface roughness of the hob</translation>
+    </message>
+    <message>
+        <source>Отчет о расчете фрезы</source>
+        <translation>Hob design report</translation>
+    </message>
+</context>
+<context>
+    <name>InputRows</name>
+    <message>
+        <source>1. Степень точности :</source>
+        <translation>1. Accuracy grade :</translation>
+    </message>
+    <message>
+        <source>1. Степень точности </source>
+        <translation>1. Accuracy grade </translation>
+    </message>
+    <message>
+        <source>2. Модуль нарезаемого колеса (мм) :</source>
+        <translation>2. Module of the gear (mm) :</translation>
+    </message>
+    <message>
+        <source>2. Модуль нарезаемого колеса  m, мм</source>
+        <translation>2. Module of the gear  m, mm</translation>
+    </message>
+    <message>
+        <source>3. Число зубьев :</source>
+        <translation>3. Number of teeth :</translation>
+    </message>
+    <message>
+        <source>3. Число зубьев  Z</source>
+        <translation>3. Number of teeth  Z</translation>
+    </message>
+    <message>
+        <source>4. Материал  колеса :</source>
+        <translation>4. Gear material :</translation>
+    </message>
+    <message>
+        <source>4. Материал колеса </source>
+        <translation>4. Gear material </translation>
+    </message>
+    <message>
+        <source>5. Коэффициент высоты :</source>
+        <translation>5. Addendum coefficient :</translation>
+    </message>
+    <message>
+        <source>5. Коэффициент высоты </source>
+        <translation>5. Addendum coefficient </translation>
+    </message>
+</context>
+<context>
+    <name>MainDimensionRows</name>
+    <message>
+        <source>Число стружечных канавок  </source>
+        <translation>Number of flutes  </translation>
+    </message>
+    <message>
+        <source>1. Число стружечных канавок   Zo</source>
+        <translation>1. Number of flutes   Zo</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр  фрезы (мм) </source>
+        <translation>Hob outside diameter (mm) </translation>
+    </message>
+    <message>
+        <source>2. Наружный диаметр фрезы  Dao, мм</source>
+        <translation>2. Hob outside diameter  Dao, mm</translation>
+    </message>
+    <message>
+        <source>Величина затылования</source>
+        <translation>Relief (backing-off)</translation>
+    </message>
+    <message>
+        <source>3. Величина затылования  К </source>
+        <translation>3. Relief (backing-off)  K </translation>
+    </message>
+    <message>
+        <source>Средний расчетный диаметр (мм)</source>
+        <translation>Reference diameter (mm)</translation>
+    </message>
+    <message>
+        <source>4. Средний расчетный диаметр  Dmo, мм  </source>
+        <translation>4. Reference diameter  Dmo, mm  </translation>
+    </message>
+    <message>
+        <source>Угол подъема витков фрезы</source>
+        <translation>Lead angle of the hob thread</translation>
+    </message>
+    <message>
+        <source>5. Угол подъема витков фрезы</source>
+        <translation>5. Hob lead angle</translation>
+    </message>
+    <message>
+        <source>Шаг стружечных канавок (мм)</source>
+        <translation>Flute lead (mm)</translation>
+    </message>
+    <message>
+        <source>6. Шаг стружечных канавок  Pzo, мм</source>
+        <translation>6. Flute lead  Pzo, mm</translation>
+    </message>
+    <message>
+        <source>Рабочая длина фрезы (мм)</source>
+        <translation>Working length of the hob (mm)</translation>
+    </message>
+    <message>
+        <source>7. Рабочая длина фрезы Lр, мм</source>
+        <translation>7. Working length of the hob Lw, mm</translation>
+    </message>
+    <message>
+        <source>Длина буртиков (мм)</source>
+        <translation>Collar length (mm)</translation>
+    </message>
+    <message>
+        <source>8. Длина буртиков Lб, мм</source>
+        <translation>8. Collar length Lc, mm</translation>
+    </message>
+    <message>
+        <source>Общая длина фрезы (мм)</source>
+        <translation>Overall length of the hob (mm)</translation>
+    </message>
+    <message>
+        <source>9. Общая длина фрезы L, мм</source>
+        <translation>9. Overall length of the hob L, mm</translation>
+    </message>
+    <message>
+        <source>Диаметр посадочного отверстия (мм)</source>
+        <translation>Mounting bore diameter (mm)</translation>
+    </message>
+    <message>
+        <source>10.Диаметр посадочного отверстия do, мм </source>
+        <translation>10.Mounting bore diameter do, mm </translation>
+    </message>
+    <message>
+        <source>Диаметр буртиков (мм)</source>
+        <translation>Collar diameter (mm)</translation>
+    </message>
+    <message>
+        <source>11.Диаметр буртиков d1, мм</source>
+        <translation>11.Collar diameter d1, mm</translation>
+    </message>
+    <message>
+        <source>Глубина стружечной канавки (мм)</source>
+        <translation>Flute depth (mm)</translation>
+    </message>
+    <message>
+        <source>12.Глубина стружечной канавки Нк, мм </source>
+        <translation>12.Flute depth Hk, mm </translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFormats</name>
+    <message>
+        <source>ФАЙЛ.dxf</source>
+        <translation>FILE.dxf</translation>
+    </message>
+    <message>
+        <source>Сохранить профиль в DXF...</source>
+        <translation>Save profile as DXF...</translation>
+    </message>
+    <message>
+        <source>Сохранить профиль в DXF</source>
+        <translation>Save profile as DXF</translation>
+    </message>
+    <message>
+        <source>Чертеж DXF (*.dxf)</source>
+        <translation>DXF drawing (*.dxf)</translation>
+    </message>
+    <message>
+        <source>чертеж DXF</source>
+        <translation>DXF drawing</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.csv</source>
+        <translation>FILE.csv</translation>
+    </message>
+    <message>
+        <source>Сохранить профиль в CSV...</source>
+        <translation>Save profile as CSV...</translation>
+    </message>
+    <message>
+        <source>Сохранить профиль в CSV</source>
+        <translation>Save profile as CSV</translation>
+    </message>
+    <message>
+        <source>Таблица точек CSV (*.csv)</source>
+        <translation>CSV point table (*.csv)</translation>
+    </message>
+    <message>
+        <source>точки CSV</source>
+        <translation>CSV points</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSaveDialog</name>
+    <message>
+        <source>Далее &gt;&gt;</source>
+        <translation>Next &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Сечение:</source>
+        <translation>Section:</translation>
+    </message>
+    <message>
+        <source>Число зубьев:</source>
+        <translation>Number of teeth:</translation>
+    </message>
+    <message>
+        <source>Профиль зубьев, %1, %2</source>
+        <translation>Tooth profile, %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramWindow</name>
+    <message>
+        <source>Расчет зуборезного инструмента</source>
+        <translation>Gear cutting tool design</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>RoughnessRows</name>
+    <message>
+        <source>Посадочное  отверстие, Ra </source>
+        <translation>Mounting bore, Ra </translation>
+    </message>
+    <message>
+        <source>1. Посадочное отверстие Ra</source>
+        <translation>1. Mounting bore Ra</translation>
+    </message>
+    <message>
+        <source>Передняя поверхность, Rz </source>
+        <translation>Rake face, Rz </translation>
+    </message>
+    <message>
+        <source>2. Передняя поверхность  Rz</source>
+        <translation>2. Rake face  Rz</translation>
+    </message>
+    <message>
+        <source>Задняя боковая поверхность зуба, Rz</source>
+        <translation>Relieved tooth flank, Rz</translation>
+    </message>
+    <message>
+        <source>3. Задняя боковая поверхность зуба  Rz</source>
+        <translation>3. Relieved tooth flank  Rz</translation>
+    </message>
+    <message>
+        <source>Задняя поверхность по вершинам зуба, Rz</source>
+        <translation>Relieved tooth tip, Rz</translation>
+    </message>
+    <message>
+        <source>4. Задняя поверхность по вершинам зуба  Rz</source>
+        <translation>4. Relieved tooth tip  Rz</translation>
+    </message>
+    <message>
+        <source>Цилиндрическая поверхность буртика, Rz</source>
+        <translation>Collar cylindrical surface, Rz</translation>
+    </message>
+    <message>
+        <source>5. Цилиндрическая поверхность буртика  Rz</source>
+        <translation>5. Collar cylindrical surface  Rz</translation>
+    </message>
+    <message>
+        <source>Торец буртика, Ra </source>
+        <translation>Collar end face, Ra </translation>
+    </message>
+    <message>
+        <source>6. Торец буртика  Ra</source>
+        <translation>6. Collar end face  Ra</translation>
+    </message>
+    <message>
+        <source>Шероховатость обработ. поверхности Ra, мкм</source>
+        <translation>Roughness of the cut surface Ra, µm</translation>
+    </message>
+    <message>
+        <source>1. Шероховатость обработ. поверхности Ra, мкм</source>
+        <translation>1. Roughness of the cut surface Ra, µm</translation>
+    </message>
+    <message>
+        <source>Подача, мм/об</source>
+        <translation>Feed, mm/rev</translation>
+    </message>
+    <message>
+        <source>2. Подача мм/об</source>
+        <translation>2. Feed mm/rev</translation>
+    </message>
+    <message>
+        <source>Скорость резания, м/мин </source>
+        <translation>Cutting speed, m/min </translation>
+    </message>
+    <message>
+        <source>3. Скорость резания м/мин</source>
+        <translation>3. Cutting speed m/min</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSaving</name>
+    <message>
+        <source>Сохранить лист в PDF...</source>
+        <translation>Save sheet as PDF...</translation>
+    </message>
+    <message>
+        <source>Сохранить отчет в PDF...</source>
+        <translation>Save report as PDF...</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Основные расчетные размеры фрезы</source>
+        <translation>Main design dimensions of the hob</translation>
+    </message>
+    <message>
+        <source>Шероховатость поверхностей фрезы (мкм)</source>
+        <translation>Surface roughness of the hob (µm)</translation>
+    </message>
+    <message>
+        <source>Рекомендуемые режимы резанья</source>
+        <translation>Recommended cutting conditions</translation>
+    </message>
+    <message>
+        <source>Допуски и предельные отклонения параметров фрезы</source>
+        <translation>Tolerances and limit deviations of the hob</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Расчет червячных фрез </source>
+        <translation>Hob design </translation>
+    </message>
+    <message>
+        <source> для нарезания цилиндрических </source>
+        <translation> for cutting cylindrical </translation>
+    </message>
+    <message>
+        <source>зубчатых колес </source>
+        <translation>gears </translation>
+    </message>
+    <message>
+        <source>с эвольвентным профилем</source>
+        <translation>with an involute profile</translation>
+    </message>
+    <message>
+        <source>Исходные данные для проектирования</source>
+        <translation>Input data for the design</translation>
+    </message>
+    <message>
+        <source>Расчет основных размеров</source>
+        <translation>Calculate the main dimensions</translation>
+    </message>
+    <message>
+        <source>Расчет проверяемых параметров</source>
+        <translation>Calculate the checked parameters</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Выход из программы</source>
+        <translation>Exit the program</translation>
+    </message>
+    <message>
+        <source>ТЕМК 2000</source>
+        <translation>TEMK 2000</translation>
+    </message>
+    <message>
+        <source>Отчет не сохранен: исходные данные не подтверждены. Введите их (&quot;Исходные данные для проектирования&quot;) и подтвердите кнопкой OK.</source>
+        <translation>Report not saved: the input data has not been confirmed. Enter it (&quot;Input data for the design&quot;) and confirm it with OK.</translation>
+    </message>
+    <message>
+        <source>Отчет не сохранен: не выбран тип фрезы. Выберите его (&quot;Расчет основных размеров&quot;) и нажмите &quot;Далее &gt;&gt;&quot;.</source>
+        <translation>Report not saved: no hob type has been chosen. Choose it (&quot;Calculate the main dimensions&quot;) and press &quot;Next &gt;&gt;&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Исходные данные  :</source>
+        <translation>Input data  :</translation>
+    </message>
+    <message>
+        <source>1. Степень точности </source>
+        <translation>1. Accuracy grade </translation>
+    </message>
+    <message>
+        <source>2. Модуль нарезаемого колеса (мм) </source>
+        <translation>2. Module of the gear (mm) </translation>
+    </message>
+    <message>
+        <source>3. Число зубьев </source>
+        <translation>3. Number of teeth </translation>
+    </message>
+    <message>
+        <source>4. Материал  колеса </source>
+        <translation>4. Gear material </translation>
+    </message>
+    <message>
+        <source>5. Коэффициент высоты </source>
+        <translation>5. Addendum coefficient </translation>
+    </message>
+    <message>
+        <source>Модуль вводится с точкой: 2.5</source>
+        <translation>The module is typed with a point: 2.5</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Расчет :</source>
+        <translation>Calculation :</translation>
+    </message>
+    <message>
+        <source>Класс точности червячной фрезы </source>
+        <translation>Accuracy class of the hob </translation>
+    </message>
+    <message>
+        <source>Выберите тип фрезы </source>
+        <translation>Choose the hob type </translation>
+    </message>
+    <message>
+        <source>Тип 1     Цельная прецизионная фреза</source>
+        <translation>Type 1     Solid precision hob</translation>
+    </message>
+    <message>
+        <source>Тип 2     Цельная  фреза</source>
+        <translation>Type 2     Solid hob</translation>
+    </message>
+    <message>
+        <source>Тип 3     Сборная фреза</source>
+        <translation>Type 3     Inserted-blade hob</translation>
+    </message>
+    <message>
+        <source>Передний угол </source>
+        <translation>Rake angle </translation>
+    </message>
+    <message>
+        <source>Задний угол при вершине фрезы  </source>
+        <translation>Tip relief angle of the hob  </translation>
+    </message>
+    <message>
+        <source>Направление фрезы  </source>
+        <translation>Hand of the hob  </translation>
+    </message>
+    <message>
+        <source>Профиль фрезы  </source>
+        <translation>Hob profile  </translation>
+    </message>
+    <message>
+        <source>Материал фрезы</source>
+        <translation>Hob material</translation>
+    </message>
+    <message>
+        <source>Дополнитльно ...</source>
+        <translation>More ...</translation>
+    </message>
+    <message>
+        <source>с исх. данными</source>
+        <translation>with input data</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Расчетные размеры фрезы :</source>
+        <translation>Design dimensions of the hob :</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Размеры профиля зубьев :</source>
+        <translation>Tooth profile dimensions :</translation>
+    </message>
+    <message>
+        <source>- в нормальном сечении</source>
+        <translation>- in the normal section</translation>
+    </message>
+    <message>
+        <source>- в осевом сечении</source>
+        <translation>- in the axial section</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>О программе</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Расчет червячных фрез</source>
+        <translation>Hob design</translation>
+    </message>
+    <message>
+        <source> для нарезания цилиндрических </source>
+        <translation> for cutting cylindrical </translation>
+    </message>
+    <message>
+        <source>зубчатых колес </source>
+        <translation>gears </translation>
+    </message>
+    <message>
+        <source>Программу составил :</source>
+        <translation>Program written by :</translation>
+    </message>
+    <message>
+        <source>Конструкторское бюро инструмента</source>
+        <translation>Tool Design Office</translation>
+    </message>
+    <message>
+        <source>Руководитель : </source>
+        <translation>Supervisor : </translation>
+    </message>
+    <message>
+        <source>Кафедра режущего инструмента</source>
+        <translation>Department of Cutting Tools</translation>
+    </message>
+    <message>
+        <source>2000 </source>
+        <translation>2000 </translation>
+    </message>
+    <message>
+        <source>Клавиши во всех окнах:</source>
+        <translation>Keys in every window:</translation>
+    </message>
+    <message>
+        <source>Эти и другие команды - в меню правой кнопки мыши.</source>
+        <translation>These and other commands: in the right-click menu.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>Шероховатость поверхностей фрезы   (мкм)</source>
+        <translation>Surface roughness of the hob   (µm)</translation>
+    </message>
+    <message>
+        <source>Рекомендуемые режимы резанья</source>
+        <translation>Recommended cutting conditions</translation>
+    </message>
+    <message>
+        <source>Обрабатываемый материал  </source>
+        <translation>Work material  </translation>
+    </message>
+</context>
+<context>
+    <name>TForm9</name>
+    <message>
+        <source>Нарезаемое колесо</source>
+        <translation>Gear cut by the hob</translation>
+    </message>
+</context>
+<context>
+    <name>ToleranceWords</name>
+    <message>
+        <source>1. Диаметр посадочного </source>
+        <translation>1. Mounting bore</translation>
+    </message>
+    <message>
+        <source>отверстия</source>
+        <translation>diameter</translation>
+    </message>
+    <message>
+        <source>1. Диаметр посадочного отверстия :</source>
+        <translation>1. Mounting bore diameter :</translation>
+    </message>
+    <message>
+        <source>1. Диаметр посадочного отверстия </source>
+        <translation>1. Mounting bore diameter </translation>
+    </message>
+    <message>
+        <source>2. Радиальное биение</source>
+        <translation>2. Radial runout</translation>
+    </message>
+    <message>
+        <source>буртиков</source>
+        <translation>of the collars</translation>
+    </message>
+    <message>
+        <source>2. Радиальное биение буртиков :</source>
+        <translation>2. Radial runout of the collars :</translation>
+    </message>
+    <message>
+        <source>2. Радиальное биение буртиков </source>
+        <translation>2. Radial runout of the collars </translation>
+    </message>
+    <message>
+        <source>3. Торцовое биение</source>
+        <translation>3. Axial runout</translation>
+    </message>
+    <message>
+        <source>3. Торцовое биение буртиков :</source>
+        <translation>3. Axial runout of the collars :</translation>
+    </message>
+    <message>
+        <source>3. Торцовое биение буртиков </source>
+        <translation>3. Axial runout of the collars </translation>
+    </message>
+    <message>
+        <source>4. Радиальное биение</source>
+        <translation>4. Radial runout</translation>
+    </message>
+    <message>
+        <source>по вершинам зубьев</source>
+        <translation>of the tooth tips</translation>
+    </message>
+    <message>
+        <source>4. Радиальное биение по вершинам зубьев :</source>
+        <translation>4. Radial runout of the tooth tips :</translation>
+    </message>
+    <message>
+        <source>4. Радиальное биение по вершинам зубьев </source>
+        <translation>4. Radial runout of the tooth tips </translation>
+    </message>
+    <message>
+        <source>5. Профиль передней поверхности</source>
+        <translation>5. Rake face profile</translation>
+    </message>
+    <message>
+        <source>5. Профиль передней поверхности :</source>
+        <translation>5. Rake face profile :</translation>
+    </message>
+    <message>
+        <source>5. Профиль передней поверхности </source>
+        <translation>5. Rake face profile </translation>
+    </message>
+    <message>
+        <source>6. Разность соседних окружных шагов</source>
+        <translation>6. Adjacent circular pitch difference</translation>
+    </message>
+    <message>
+        <source>6. Разность соседних окружных шагов :</source>
+        <translation>6. Adjacent circular pitch difference :</translation>
+    </message>
+    <message>
+        <source>6. Разность соседних окружных шагов </source>
+        <translation>6. Adjacent circular pitch difference </translation>
+    </message>
+    <message>
+        <source>7. Накопленная погрешность окружного шага</source>
+        <translation>7. Cumulative circular pitch error</translation>
+    </message>
+    <message>
+        <source> стружечных канавок</source>
+        <translation> of the flutes</translation>
+    </message>
+    <message>
+        <source>7. Накопленная погрешность окружного шага :</source>
+        <translation>7. Cumulative circular pitch error :</translation>
+    </message>
+    <message>
+        <source>7. Накопленная погрешность окружного шага стружечных канавок </source>
+        <translation>7. Cumulative circular pitch error of the flutes </translation>
+    </message>
+    <message>
+        <source>8. Направление стру-</source>
+        <translation>8. Direction</translation>
+    </message>
+    <message>
+        <source>жечных  канавок</source>
+        <translation>of the flutes</translation>
+    </message>
+    <message>
+        <source>8. Направление стружечных канавок :</source>
+        <translation>8. Flute direction :</translation>
+    </message>
+    <message>
+        <source>8. Направление стружечных канавок </source>
+        <translation>8. Flute direction </translation>
+    </message>
+    <message>
+        <source>9. Профиль зуба</source>
+        <translation>9. Tooth profile</translation>
+    </message>
+    <message>
+        <source>9. Профиль зуба  :</source>
+        <translation>9. Tooth profile :</translation>
+    </message>
+    <message>
+        <source>9. Профиль зуба </source>
+        <translation>9. Tooth profile </translation>
+    </message>
+    <message>
+        <source>10. Толщина зуба</source>
+        <translation>10. Tooth thickness</translation>
+    </message>
+    <message>
+        <source>10. Толщина зуба :</source>
+        <translation>10. Tooth thickness :</translation>
+    </message>
+    <message>
+        <source>10.Толщина зуба </source>
+        <translation>10.Tooth thickness </translation>
+    </message>
+    <message>
+        <source>11. Осевой шаг</source>
+        <translation>11. Axial pitch</translation>
+    </message>
+    <message>
+        <source>11. Осевой шаг :</source>
+        <translation>11. Axial pitch :</translation>
+    </message>
+    <message>
+        <source>11.Осевой шаг фрезы </source>
+        <translation>11.Axial pitch of the hob </translation>
+    </message>
+    <message>
+        <source>12. Накопленное отклонение  шага на длине </source>
+        <translation>12. Cumulative pitch deviation over</translation>
+    </message>
+    <message>
+        <source>любых трех  шагов</source>
+        <translation>any three pitches</translation>
+    </message>
+    <message>
+        <source>12. Накопленное отклонение шага </source>
+        <translation>12. Cumulative pitch deviation </translation>
+    </message>
+    <message>
+        <source>на длине  любых трех шагов :</source>
+        <translation>over any three pitches :</translation>
+    </message>
+    <message>
+        <source>12.Накопленное отклонение шага на длине любых трех шагов </source>
+        <translation>12.Cumulative pitch deviation over any three pitches </translation>
+    </message>
+    <message>
+        <source>13. Винтовая линия фрезы от зуба к зубу</source>
+        <translation>13. Hob helix, tooth to tooth</translation>
+    </message>
+    <message>
+        <source>13. Винтовая линия фрезы от зуба к зубу :</source>
+        <translation>13. Hob helix, tooth to tooth :</translation>
+    </message>
+    <message>
+        <source>13.Винтовая линия фрезы от зуба к зубу </source>
+        <translation>13.Hob helix, tooth to tooth </translation>
+    </message>
+    <message>
+        <source>14. Винтовая линия фрезы на одном обороте</source>
+        <translation>14. Hob helix over one turn</translation>
+    </message>
+    <message>
+        <source>14. Винтовая линия фрезы на одном обороте :</source>
+        <translation>14. Hob helix over one turn :</translation>
+    </message>
+    <message>
+        <source>14.Винтовая линия фрезы на одном обороте </source>
+        <translation>14.Hob helix over one turn </translation>
+    </message>
+    <message>
+        <source>15. Винтовая линия на трех  оборотах</source>
+        <translation>15. Hob helix over three turns</translation>
+    </message>
+    <message>
+        <source>15. Винтовая линия на трех оборотах :</source>
+        <translation>15. Hob helix over three turns :</translation>
+    </message>
+    <message>
+        <source>15.Винтовая линия фрезы на трех оборотах </source>
+        <translation>15.Hob helix over three turns </translation>
+    </message>
+    <message>
+        <source>16. Погрешность зацепления от зуба к зубу</source>
+        <translation>16. Base pitch error, tooth to tooth</translation>
+    </message>
+    <message>
+        <source>16. Погрешность зацепления от зуба к зубу :</source>
+        <translation>16. Base pitch error, tooth to tooth :</translation>
+    </message>
+    <message>
+        <source>16.Погрешность зацепления от зуба к зубу </source>
+        <translation>16.Base pitch error, tooth to tooth </translation>
+    </message>
+    <message>
+        <source>17. Погрешность зазепления</source>
+        <translation>17. Base pitch error</translation>
+    </message>
+    <message>
+        <source>17. Погрешность зацепления :</source>
+        <translation>17. Base pitch error :</translation>
+    </message>
+    <message>
+        <source>17.Погрешность зацепления </source>
+        <translation>17.Base pitch error </translation>
+    </message>
+</context>
+<context>
+    <name>ToothProfileRows</name>
+    <message>
+        <source>Шаг зубьев</source>
+        <translation>Tooth pitch</translation>
+    </message>
+    <message>
+        <source>1. Шаг зубьев   Pno, мм</source>
+        <translation>1. Normal pitch   Pno, mm</translation>
+    </message>
+    <message>
+        <source>Толщина зубьев</source>
+        <translation>Tooth thickness</translation>
+    </message>
+    <message>
+        <source>2. Толщина зуба  Sno, мм</source>
+        <translation>2. Tooth thickness  Sno, mm</translation>
+    </message>
+    <message>
+        <source>Высота головки зуба</source>
+        <translation>Addendum</translation>
+    </message>
+    <message>
+        <source>3. Высота головки зуба  hao, мм</source>
+        <translation>3. Addendum  hao, mm</translation>
+    </message>
+    <message>
+        <source>Полная высота зуба</source>
+        <translation>Whole depth</translation>
+    </message>
+    <message>
+        <source>4. Полная высота зуба ho, мм  </source>
+        <translation>4. Whole depth ho, mm  </translation>
+    </message>
+    <message>
+        <source>Радиус закругления головки</source>
+        <translation>Tip radius</translation>
+    </message>
+    <message>
+        <source>5. Радиус закругления головки   ao, мм</source>
+        <translation>5. Tip radius  ρao, mm</translation>
+    </message>
+    <message>
+        <source>Радиус закругления ножки</source>
+        <translation>Root radius</translation>
+    </message>
+    <message>
+        <source>6. Радиус закругления ножки    fo, мм</source>
+        <translation>6. Root radius  ρfo, mm</translation>
+    </message>
+    <message>
+        <source>Шаг витков фрезы</source>
+        <translation>Axial pitch of the thread</translation>
+    </message>
+    <message>
+        <source>1. Шаг витков фрезы  Pxo, мм</source>
+        <translation>1. Axial pitch of the thread  Pxo, mm</translation>
+    </message>
+    <message>
+        <source>Угол профиля зуба (прав)</source>
+        <translation>Profile angle (right)</translation>
+    </message>
+    <message>
+        <source>2. Угол профиля зуба (прав)    xRo </source>
+        <translation>2. Profile angle (right)  αRo </translation>
+    </message>
+    <message>
+        <source>Угол профиля зуба (лев)</source>
+        <translation>Profile angle (left)</translation>
+    </message>
+    <message>
+        <source>3. Угол профиля зуба (лев)    xLo</source>
+        <translation>3. Profile angle (left)  αLo</translation>
+    </message>
+</context>
+<context>
+    <name>WheelRun</name>
+    <message>
+        <source>Нарезаемое колесо...</source>
+        <translation>Gear cut by the hob...</translation>
+    </message>
+</context>
+<context>
+    <name>WheelSaveActions</name>
+    <message>
+        <source>Сохранить впадины колеса в DXF...</source>
+        <translation>Save gear tooth spaces as DXF...</translation>
+    </message>
+    <message>
+        <source>Сохранить впадины колеса в DXF</source>
+        <translation>Save gear tooth spaces as DXF</translation>
+    </message>
+    <message>
+        <source>Сохранить впадины колеса в CSV...</source>
+        <translation>Save gear tooth spaces as CSV...</translation>
+    </message>
+    <message>
+        <source>Сохранить впадины колеса в CSV</source>
+        <translation>Save gear tooth spaces as CSV</translation>
+    </message>
+    <message>
+        <source>Нарезаемое колесо</source>
+        <translation>Gear cut by the hob</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,40 @@
+#include "wording/Language.h"
+
+namespace wording {
+namespace {
+
+Language& language() {
+    static Language current = Language::Russian;
+    return current;
+}
+
+}  // namespace
+
+Language currentLanguage() {
+    return language();
+}
+
+void chooseLanguage(Language wanted) {
+    language() = wanted;
+}
+
+std::optional<Language> languageOfCode(std::string_view code) {
+    if (code == "ru") return Language::Russian;
+    if (code == "en") return Language::English;
+    return std::nullopt;
+}
+
+const char* codeOf(Language language) {
+    return language == Language::English ? "en" : "ru";
+}
+
+std::string shownDecimal(std::string commaText) {
+    if (currentLanguage() == Language::English) {
+        for (char& c : commaText) {
+            if (c == ',') c = '.';
+        }
+    }
+    return commaText;
+}
+
+}  // namespace wording
