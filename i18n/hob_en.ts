@@ -867,6 +867,10 @@
         <source>- в осевом сечении</source>
         <translation>- in the axial section</translation>
     </message>
+    <message>
+        <source>о</source>
+        <translation>o</translation>
+    </message>
 </context>
 <context>
     <name>TForm6</name>

@@ -51,8 +51,8 @@ void printTypeSheet(print::Canvas& canvas, print::PrintCursor& cursor, design::H
         {QCoreApplication::translate("TypeSheet", "3. Передний угол "), QStringLiteral("0°"), TypeValueX},
         {QCoreApplication::translate("TypeSheet", "4. Задний угол при вершине фрезы "),
          choices.reliefAngle + QStringLiteral("°"), TypeValueX},
-        {QCoreApplication::translate("TypeSheet", "5. Направление фрезы "), choices.hand, TypeValueX},
-        {QCoreApplication::translate("TypeSheet", "6. Профиль фрезы "), choices.profile, TypeValueX},
+        {QCoreApplication::translate("TypeSheet", "5. Направление фрезы "), wording::shownValue(choices.hand.toStdString()), TypeValueX},
+        {QCoreApplication::translate("TypeSheet", "6. Профиль фрезы "), wording::shownValue(choices.profile.toStdString()), TypeValueX},
         {QCoreApplication::translate("TypeSheet", "7. Материал фрезы "), wording::shownValue("Р6М5"), TypeValueX},
     }};
     sheet.rowFont();
