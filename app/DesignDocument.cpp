@@ -164,16 +164,16 @@ std::optional<DesignOptions> DesignDocument::heldOptions() const {
 std::optional<DesignOptions> DesignDocument::saveableOptions() const {
     if (!windows_.form1.designStepsEnabled()) {
         showWarning(
-            QStringLiteral("Расчет не сохранен: исходные данные не подтверждены. "
-                           "Введите их (\"Исходные данные для проектирования\") "
-                           "и подтвердите кнопкой OK."));
+            tr("Расчет не сохранен: исходные данные не подтверждены. "
+               "Введите их (\"Исходные данные для проектирования\") "
+               "и подтвердите кнопкой OK."));
         return std::nullopt;
     }
     std::optional<DesignOptions> options = heldOptions();
     if (!options) {
         showWarning(
-            QStringLiteral("Расчет не сохранен: не выбран тип фрезы. Выберите его "
-                           "(\"Расчет основных размеров\") и нажмите \"Далее >>\"."));
+            tr("Расчет не сохранен: не выбран тип фрезы. Выберите его "
+               "(\"Расчет основных размеров\") и нажмите \"Далее >>\"."));
     }
     return options;
 }
@@ -193,7 +193,7 @@ void DesignDocument::openRecent(const QString& path) {
     if (!QFileInfo::exists(path)) {
         recent_.remove(path);
         showRecent();
-        showWarning(QStringLiteral("Файл %1 не найден; он убран из списка последних расчетов.")
+        showWarning(tr("Файл %1 не найден; он убран из списка последних расчетов.")
                         .arg(QDir::toNativeSeparators(path)));
         return;
     }

@@ -110,7 +110,10 @@ std::string tableLine(const std::vector<std::string>& cells, char separator) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const std::string& cell = cells[i];
         if (i > 0) line += separator;
-        if (cell.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
+        // Either separator quoted: the line reads back with its own, whichever the other is;
+        // a leading U+FEFF too, which would read as the byte order mark at the text's start.
+        if (cell.find_first_of(";,\"\r\n") == std::string::npos &&
+            !cell.starts_with(ByteOrderMark)) {
             line += cell;
             continue;
         }

@@ -29,5 +29,6 @@ struct DesignTable {
 // The table of a CSV text; throws TableFault.
 DesignTable readDesignTable(std::string_view text);
 
-// One row of cells as a line of a table with that separator, quoted where needed.
+// One row of cells as a line of a table with that separator; a cell with a separator of
+// either kind, a quote, a line end or a leading U+FEFF in quotes.
 std::string tableLine(const std::vector<std::string>& cells, char separator);

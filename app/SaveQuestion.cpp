@@ -1,20 +1,24 @@
 #include "app/SaveQuestion.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "print/ProgramTitle.h"
+#include "window/ButtonWords.h"
 
 SaveAnswer askToSaveChanges(QWidget& parent, const QString& fileName) {
-    QMessageBox box(QMessageBox::Question, print::ProgramTitle, SaveChangesQuestion,
+    QMessageBox box(QMessageBox::Question, print::ProgramTitle, SaveChangesQuestion.text(),
                     QMessageBox::NoButton, &parent);
     box.setObjectName(QStringLiteral("SaveChangesQuestion"));
     box.setInformativeText(fileName);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* save = box.addButton(QCoreApplication::translate("SaveQuestion", "Сохранить"),
+                                         QMessageBox::AcceptRole);
     QPushButton* discard =
-        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box.addButton(QCoreApplication::translate("SaveQuestion", "Не сохранять"),
+                      QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(CancelWords.text(), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

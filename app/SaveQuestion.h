@@ -2,12 +2,15 @@
 
 #include <QString>
 
+#include "wording/Words.h"
+
 class QWidget;
 
 // The question before unsaved changes to a design are given up.
 enum class SaveAnswer { Save, Discard, Cancel };
 
-inline const QString SaveChangesQuestion = QStringLiteral("Сохранить изменения в расчете?");
+inline constexpr wording::Words SaveChangesQuestion =
+    wording::words("SaveQuestion", "Сохранить изменения в расчете?");
 
 // A modal box with the question, the file's name, and "Сохранить", "Не сохранять" and
 // "Отмена" (also Escape and the close box).

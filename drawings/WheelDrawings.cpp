@@ -1,5 +1,7 @@
 #include "drawings/WheelDrawings.h"
 
+#include <QCoreApplication>
+
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -195,13 +197,14 @@ void drawChart(QPainter& painter, const generation::WheelResult& flat,
         const char* title;
         const generation::FlankProfile& flat;
         const generation::FlankProfile& thread;
-    } flanks[] = {{"Правый профиль", flat.right, thread.right},
-                  {"Левый профиль", flat.left, thread.left}};
+    } flanks[] = {{QT_TRANSLATE_NOOP("WheelDrawings", "Правый профиль"), flat.right, thread.right},
+                  {QT_TRANSLATE_NOOP("WheelDrawings", "Левый профиль"), flat.left, thread.left}};
     for (int k = 0; k < 2; ++k) {
         const double x0 = Margin + k * (panel + Margin);
         const double centre = x0 + panel / 2;
         painter.setPen(thinPen());
-        drawLabel(painter, QPointF(centre, 14), flanks[k].title,
+        drawLabel(painter, QPointF(centre, 14),
+                  QCoreApplication::translate("WheelDrawings", flanks[k].title),
                   Qt::AlignHCenter | Qt::AlignVCenter);
         // The evaluation range's ends and the grid of the deviation's steps.
         for (double y : {topY, bottomY}) painter.drawLine(QPointF(x0, y), QPointF(x0 + panel, y));
@@ -228,10 +231,12 @@ void drawChart(QPainter& painter, const generation::WheelResult& flat,
     }
     painter.setPen(thinPen());
     drawLabel(painter, QPointF(size.width() / 2.0, size.height() - 22),
-              "развертка L от " + number(from, 2) + " до " + number(to, 2) + " мм снизу вверх",
+              QCoreApplication::translate("WheelDrawings", "развертка L от %1 до %2 мм снизу вверх")
+                  .arg(number(from, 2), number(to, 2)),
               Qt::AlignHCenter | Qt::AlignVCenter);
     drawLabel(painter, QPointF(size.width() / 2.0, size.height() - 7),
-              "отклонение, мкм; ── виток фрезы, - - рейка", Qt::AlignHCenter | Qt::AlignVCenter);
+              QCoreApplication::translate("WheelDrawings", "отклонение, мкм; ── виток фрезы, - - рейка"),
+              Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 }  // namespace

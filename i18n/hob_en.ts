@@ -19,6 +19,10 @@
         <source>&lt;&lt; Назад</source>
         <translation>&lt;&lt; Back</translation>
     </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CoreWords</name>
@@ -181,6 +185,18 @@
         <source>Правая кнопка мыши - меню окна:</source>
         <translation>Right mouse button: the window&apos;s menu:</translation>
     </message>
+    <message>
+        <source>Расчет не сохранен: исходные данные не подтверждены. Введите их (&quot;Исходные данные для проектирования&quot;) и подтвердите кнопкой OK.</source>
+        <translation>Design not saved: the input data has not been confirmed. Enter it (&quot;Input data for the design&quot;) and confirm it with OK.</translation>
+    </message>
+    <message>
+        <source>Расчет не сохранен: не выбран тип фрезы. Выберите его (&quot;Расчет основных размеров&quot;) и нажмите &quot;Далее &gt;&gt;&quot;.</source>
+        <translation>Design not saved: no hob type has been chosen. Choose it (&quot;Calculate the main dimensions&quot;) and press &quot;Next &gt;&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не найден; он убран из списка последних расчетов.</source>
+        <translation>File %1 not found; it has been removed from the recent designs.</translation>
+    </message>
 </context>
 <context>
     <name>DesignValues</name>
@@ -227,6 +243,26 @@
     <message>
         <source>Не шлифованный</source>
         <translation>Unground</translation>
+    </message>
+    <message>
+        <source>Цельная прецизионная (1)</source>
+        <translation>Solid precision (1)</translation>
+    </message>
+    <message>
+        <source>Цельная (2)</source>
+        <translation>Solid (2)</translation>
+    </message>
+    <message>
+        <source>Сборная (3)</source>
+        <translation>Inserted-blade (3)</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
     </message>
 </context>
 <context>
@@ -597,6 +633,21 @@
     </message>
 </context>
 <context>
+    <name>SaveQuestion</name>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в расчете?</source>
+        <translation>Save the changes to the design?</translation>
+    </message>
+</context>
+<context>
     <name>SheetSaving</name>
     <message>
         <source>Сохранить лист в PDF...</source>
@@ -632,6 +683,26 @@
     <message>
         <source>Допуски и предельные отклонения параметров фрезы</source>
         <translation>Tolerances and limit deviations of the hob</translation>
+    </message>
+    <message>
+        <source>             Исходные данные</source>
+        <translation>             Input data</translation>
+    </message>
+    <message>
+        <source>                    по ГОСТ 9324-80    (мкм)</source>
+        <translation>                    to GOST 9324-80    (µm)</translation>
+    </message>
+    <message>
+        <source>Размеры профиля зубьев в нормальном сечении</source>
+        <translation>Tooth profile dimensions in the normal section</translation>
+    </message>
+    <message>
+        <source>Размеры профиля зубьев в осевом сечении</source>
+        <translation>Tooth profile dimensions in the axial section</translation>
+    </message>
+    <message>
+        <source>Нарезаемое колесо</source>
+        <translation>Gear cut by the hob</translation>
     </message>
 </context>
 <context>
@@ -796,6 +867,10 @@
         <source>- в осевом сечении</source>
         <translation>- in the axial section</translation>
     </message>
+    <message>
+        <source>о</source>
+        <translation>o</translation>
+    </message>
 </context>
 <context>
     <name>TForm6</name>
@@ -857,6 +932,21 @@
     <message>
         <source>Обрабатываемый материал  </source>
         <translation>Work material  </translation>
+    </message>
+</context>
+<context>
+    <name>TForm8</name>
+    <message>
+        <source>Расчет червячных фрез </source>
+        <translation>Hob design </translation>
+    </message>
+    <message>
+        <source>Допуски и предельные отклонения</source>
+        <translation>Tolerances and limit deviations</translation>
+    </message>
+    <message>
+        <source>параметров фрезы  по ГОСТ 9324-80  (мкм)</source>
+        <translation>of the hob  to GOST 9324-80  (µm)</translation>
     </message>
 </context>
 <context>
@@ -1177,10 +1267,171 @@
     </message>
 </context>
 <context>
+    <name>TypeSheet</name>
+    <message>
+        <source>                 Расчет</source>
+        <translation>                 Calculation</translation>
+    </message>
+    <message>
+        <source>1. Класс  точности </source>
+        <translation>1. Accuracy class </translation>
+    </message>
+    <message>
+        <source>2. Тип фрезы </source>
+        <translation>2. Hob type </translation>
+    </message>
+    <message>
+        <source>3. Передний угол </source>
+        <translation>3. Rake angle </translation>
+    </message>
+    <message>
+        <source>4. Задний угол при вершине фрезы </source>
+        <translation>4. Tip relief angle of the hob </translation>
+    </message>
+    <message>
+        <source>5. Направление фрезы </source>
+        <translation>5. Hand of the hob </translation>
+    </message>
+    <message>
+        <source>6. Профиль фрезы </source>
+        <translation>6. Hob profile </translation>
+    </message>
+    <message>
+        <source>7. Материал фрезы </source>
+        <translation>7. Hob material </translation>
+    </message>
+</context>
+<context>
+    <name>WheelDrawings</name>
+    <message>
+        <source>Правый профиль</source>
+        <translation>Right flank</translation>
+    </message>
+    <message>
+        <source>Левый профиль</source>
+        <translation>Left flank</translation>
+    </message>
+    <message>
+        <source>развертка L от %1 до %2 мм снизу вверх</source>
+        <translation>roll length L from %1 to %2 mm, bottom to top</translation>
+    </message>
+    <message>
+        <source>отклонение, мкм; ── виток фрезы, - - рейка</source>
+        <translation>deviation, µm; ── hob thread, - - rack</translation>
+    </message>
+</context>
+<context>
+    <name>WheelRows</name>
+    <message>
+        <source>Диаметр впадин df, мм</source>
+        <translation>Root diameter df, mm</translation>
+    </message>
+    <message>
+        <source>Граничный диаметр dNf, мм</source>
+        <translation>Form diameter dNf, mm</translation>
+    </message>
+    <message>
+        <source>Подрезание ножки</source>
+        <translation>Root undercut</translation>
+    </message>
+    <message>
+        <source>Глубина подрезания, мкм</source>
+        <translation>Undercut depth, µm</translation>
+    </message>
+    <message>
+        <source>Основной диаметр db, мм</source>
+        <translation>Base diameter db, mm</translation>
+    </message>
+    <message>
+        <source>Толщина зуба по дуге s, мм</source>
+        <translation>Tooth thickness (arc) s, mm</translation>
+    </message>
+    <message>
+        <source>Толщина по хорде sc, мм</source>
+        <translation>Chordal thickness sc, mm</translation>
+    </message>
+    <message>
+        <source>Высота до хорды hc, мм</source>
+        <translation>Chordal height hc, mm</translation>
+    </message>
+    <message>
+        <source>Число зубьев в общей нормали</source>
+        <translation>Teeth spanned</translation>
+    </message>
+    <message>
+        <source>Длина общей нормали W, мм</source>
+        <translation>Base tangent length W, mm</translation>
+    </message>
+    <message>
+        <source>Диаметр роликов D, мм</source>
+        <translation>Roller diameter D, mm</translation>
+    </message>
+    <message>
+        <source>Размер по роликам M, мм</source>
+        <translation>Dimension over rollers M, mm</translation>
+    </message>
+    <message>
+        <source>Fα правый, мкм</source>
+        <translation>Fα right, µm</translation>
+    </message>
+    <message>
+        <source>Fα левый, мкм</source>
+        <translation>Fα left, µm</translation>
+    </message>
+    <message>
+        <source>ffα правый, мкм</source>
+        <translation>ffα right, µm</translation>
+    </message>
+    <message>
+        <source>ffα левый, мкм</source>
+        <translation>ffα left, µm</translation>
+    </message>
+    <message>
+        <source>fHα правый, мкм</source>
+        <translation>fHα right, µm</translation>
+    </message>
+    <message>
+        <source>fHα левый, мкм</source>
+        <translation>fHα left, µm</translation>
+    </message>
+    <message>
+        <source>Наименьший радиус галтели, мм</source>
+        <translation>Smallest fillet radius, mm</translation>
+    </message>
+    <message>
+        <source>Радиус галтели при 30°, мм</source>
+        <translation>Fillet radius at 30°, mm</translation>
+    </message>
+    <message>
+        <source>Хорда у ножки при 30° sFn, мм</source>
+        <translation>Root chord at 30° sFn, mm</translation>
+    </message>
+    <message>
+        <source>Рейка</source>
+        <translation>Rack</translation>
+    </message>
+    <message>
+        <source>Виток фрезы</source>
+        <translation>Hob thread</translation>
+    </message>
+</context>
+<context>
     <name>WheelRun</name>
     <message>
         <source>Нарезаемое колесо...</source>
         <translation>Gear cut by the hob...</translation>
+    </message>
+    <message>
+        <source>Расчет нарезаемого колеса...</source>
+        <translation>Calculating the gear cut by the hob...</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Нарезаемое колесо</source>
+        <translation>Gear cut by the hob</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,7 @@ Placed place(const PageText& text, const Page& page, const QPaintDevice& device)
 
 // The texts of one line of the page, each Greek letter with the text of its row that it
 // stands in or follows. A copied line reads in the order of its texts in the page, so the
-// letter is painted in its place among them: "головки ρ ao, мм", not "головки ao, мм" and a
+// letter is painted in its place among them: "головки ρao, мм", not "головки ao, мм" and a
 // "ρ" at the end of the page.
 struct GreekInRow {
     const PageText* row;

@@ -1,5 +1,7 @@
 #include "sheets/ToleranceSheet.h"
 
+#include <QCoreApplication>
+
 #include "print/SheetWriter.h"
 #include "wording/ToleranceWords.h"
 
@@ -15,7 +17,7 @@ void printToleranceSheet(print::Canvas& canvas, print::PrintCursor& cursor,
     print::SheetWriter sheet(canvas, cursor);
     canvas.beginDoc();
     sheet.heading(150, 100, ToleranceSheetTitle.text() + u' ');
-    sheet.heading(150, 150, QStringLiteral("                    по ГОСТ 9324-80    (мкм)"));
+    sheet.heading(150, 150, QCoreApplication::translate("Sheets", "                    по ГОСТ 9324-80    (мкм)"));
 
     sheet.placeRows(200);
     sheet.rowFont();

@@ -1,5 +1,7 @@
 #include "sheets/ToothProfileSheet.h"
 
+#include <QCoreApplication>
+
 #include "sheets/ToothProfileRows.h"
 #include "wording/Language.h"
 
@@ -16,7 +18,7 @@ void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
     const bool russianLabels = wording::currentLanguage() == wording::Language::Russian;
     print::SheetWriter sheet(canvas, cursor);
     canvas.beginDoc();
-    sheet.heading(140, 100, QStringLiteral("Размеры профиля зубьев в нормальном сечении"));
+    sheet.heading(140, 100, QCoreApplication::translate("Sheets", "Размеры профиля зубьев в нормальном сечении"));
     canvas.paintDrawing(QRect(QPoint(300, 200), normalDrawing.size), normalDrawing);
 
     sheet.placeRows(550);
@@ -30,7 +32,7 @@ void printToothProfileSheet(print::Canvas& canvas, print::PrintCursor& cursor,
         canvas.textOut(477, 693, QStringLiteral("ρ"));
     }
 
-    sheet.heading(170, 800, QStringLiteral("Размеры профиля зубьев в осевом сечении"));
+    sheet.heading(170, 800, QCoreApplication::translate("Sheets", "Размеры профиля зубьев в осевом сечении"));
     sheet.rowFont();
     canvas.paintDrawing(QRect(QPoint(300, 870), axialDrawing.size), axialDrawing);
     // The row font is set once more after the drawing, as the sheet has always done.

@@ -1,15 +1,21 @@
 #include "sheets/TypeSheet.h"
 
+#include <QCoreApplication>
 #include <array>
+
+#include "design/Listed.h"
 
 #include "print/InputBlock.h"
 #include "print/QtText.h"
 #include "sheets/InputRows.h"
+#include "wording/Numbers.h"
 
 namespace {
 
-const std::array<const char*, 3> TypeNames = {"Цельная прецизионная (1)", "Цельная (2)",
-                                              "Сборная (3)"};
+// The record keeps the Russian name, as the design file does; the sheet prints its words.
+const std::array<const char*, 3> TypeNames = {design::listed("DesignValues", "Цельная прецизионная (1)"),
+                                              design::listed("DesignValues", "Цельная (2)"),
+                                              design::listed("DesignValues", "Сборная (3)")};
 
 // The type block's values stand left of the usual column.
 constexpr int TypeValueX = 600;
@@ -34,20 +40,20 @@ void printTypeSheet(print::Canvas& canvas, print::PrintCursor& cursor, design::H
         start = 450;
     }
     sheet.placeRows(start, TypeRowShift);
-    sheet.heading(280, cursor.PrintTop, QStringLiteral("                 Расчет"));
+    sheet.heading(280, cursor.PrintTop, QCoreApplication::translate("TypeSheet", "                 Расчет"));
 
     if (design::hobtype::IsChosen(choices.checkedType)) {
         design.HobTypeName = TypeNames[choices.checkedType - design::hobtype::Precision];
     }
     const std::array<print::SheetRow, 7> rows = {{
-        {QStringLiteral("1. Класс  точности "), qt(design.HobClass), classValueX(design)},
-        {QStringLiteral("2. Тип фрезы "), qt(design.HobTypeName), TypeValueX},
-        {QStringLiteral("3. Передний угол "), QStringLiteral("0°"), TypeValueX},
-        {QStringLiteral("4. Задний угол при вершине фрезы "),
+        {QCoreApplication::translate("TypeSheet", "1. Класс  точности "), qt(design.HobClass), classValueX(design)},
+        {QCoreApplication::translate("TypeSheet", "2. Тип фрезы "), wording::shownValue(design.HobTypeName), TypeValueX},
+        {QCoreApplication::translate("TypeSheet", "3. Передний угол "), QStringLiteral("0°"), TypeValueX},
+        {QCoreApplication::translate("TypeSheet", "4. Задний угол при вершине фрезы "),
          choices.reliefAngle + QStringLiteral("°"), TypeValueX},
-        {QStringLiteral("5. Направление фрезы "), choices.hand, TypeValueX},
-        {QStringLiteral("6. Профиль фрезы "), choices.profile, TypeValueX},
-        {QStringLiteral("7. Материал фрезы "), QStringLiteral("Р6М5"), TypeValueX},
+        {QCoreApplication::translate("TypeSheet", "5. Направление фрезы "), wording::shownValue(choices.hand.toStdString()), TypeValueX},
+        {QCoreApplication::translate("TypeSheet", "6. Профиль фрезы "), wording::shownValue(choices.profile.toStdString()), TypeValueX},
+        {QCoreApplication::translate("TypeSheet", "7. Материал фрезы "), wording::shownValue("Р6М5"), TypeValueX},
     }};
     sheet.rowFont();
     sheet.rows(rows, FirstTypeRow);

@@ -5,6 +5,9 @@
 #include "print/SheetWriter.h"
 #include "sheets/WheelRows.h"
 #include "wording/CoreWords.h"
+#include "wording/Numbers.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -21,7 +24,7 @@ void printWheelSheet(print::Canvas& canvas, print::PrintCursor& cursor,
                      const design::HobDesign& design, const GeneratedWheels& wheels) {
     print::SheetWriter sheet(canvas, cursor);
     canvas.beginDoc();
-    sheet.heading(300, 100, QStringLiteral("Нарезаемое колесо"));
+    sheet.heading(300, 100, QCoreApplication::translate("Sheets", "Нарезаемое колесо"));
     const QString problem = QString::fromStdString(wording::wheelProblemWords(wheels.unmade()));
     if (!problem.isEmpty()) {
         sheet.placeRows(200);
@@ -37,13 +40,13 @@ void printWheelSheet(print::Canvas& canvas, print::PrintCursor& cursor,
 
     sheet.placeRows(RowsTop);
     sheet.rowFont();
-    sheet.text(0, FlatX, QString::fromUtf8(FlatModelHead));
-    sheet.text(0, ThreadX, QString::fromUtf8(ThreadModelHead));
+    sheet.text(0, FlatX, FlatModelHead.text());
+    sheet.text(0, ThreadX, ThreadModelHead.text());
     int k = 1;
     for (const WheelRow& row : WheelRows) {
-        sheet.text(k, print::LabelX, QString::fromUtf8(row.label));
-        sheet.text(k, FlatX, qt(row.value(wheels.flat)));
-        sheet.text(k, ThreadX, qt(row.value(wheels.thread)));
+        sheet.text(k, print::LabelX, row.label.text());
+        sheet.text(k, FlatX, wording::shownValue(row.value(wheels.flat)));
+        sheet.text(k, ThreadX, wording::shownValue(row.value(wheels.thread)));
         ++k;
     }
     canvas.endDoc();

@@ -12,7 +12,7 @@ tools/setup.sh
 seconds=${1:-60}
 build=build/fuzz
 targets=(fuzz_number_reading fuzz_read_module fuzz_accept_input fuzz_keystrokes fuzz_formats
-  fuzz_whole_design fuzz_design_json)
+  fuzz_whole_design fuzz_design_json fuzz_design_table)
 
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHOB_FUZZ=ON -DHOB_BUILD_TESTS=OFF >/dev/null

@@ -139,5 +139,24 @@ fi
 sleep 2
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended after mapping its window: $(cat "$work/app.log")"
 pass "the installed program mapped its main window ($window) and keeps running"
+stop "$app_pid"
+app_pid=
+
+# A design file opened as a file manager opens it: xdg-open starts the installed program on
+# it, and its main window names the file.
+/usr/bin/hob-calculator --json --degree 8 --module 3 --hand left >"$work/gear.hob.json"
+mkdir "$work/config"
+XDG_CONFIG_HOME=$work/config DISPLAY=$display QT_QPA_PLATFORM=xcb \
+  xdg-open "$work/gear.hob.json" >"$work/open.log" 2>&1 &
+opener_pid=$!
+if ! opened=$(DISPLAY=$display timeout "$window_timeout" \
+  xdotool search --sync --all --onlyvisible --name "^gear.hob.json - $main_caption\$"); then
+  stop "$opener_pid"
+  fail "xdg-open showed no main window of gear.hob.json within ${window_timeout} s: $(cat "$work/open.log")"
+fi
+app_pid=$(DISPLAY=$display xdotool getwindowpid "$opened")
+pass "xdg-open of a design file opens it in the installed program ($opened)"
+stop "$app_pid"
+stop "$opener_pid"
 
 echo "package: $passed passed, 0 failed"

@@ -35,7 +35,8 @@ class RussianFileColumns : public QIdentityProxyModel {
 
     QVariant data(const QModelIndex& index, int role) const override {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (files == nullptr || role != Qt::DisplayRole) return QIdentityProxyModel::data(index, role);
+        if (files == nullptr || role != Qt::DisplayRole)
+            return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
         if (index.column() == SizeColumn && !files->isDir(source))
             return InterfaceLocale.formattedDataSize(files->size(source));
@@ -72,8 +73,9 @@ void giveProgramLook(QFileDialog& dialog) {
         QHeaderView* header = view->header();
         header->setStretchLastSection(false);
         for (int column = 0; column < header->count(); ++column) {
-            header->setSectionResizeMode(column, column == NameColumn ? QHeaderView::Stretch
-                                                                      : QHeaderView::ResizeToContents);
+            header->setSectionResizeMode(column, column == NameColumn
+                                                     ? QHeaderView::Stretch
+                                                     : QHeaderView::ResizeToContents);
         }
     }
 }

@@ -1,8 +1,6 @@
 // The command line, run as the program itself with no display.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -522,8 +521,7 @@ TEST_F(CommandLineFiles, ReportHasTheSevenSheetsOnePageEach) {
                               "Шероховатость", "ГОСТ",   "Нарезаемое"};
     for (int page = 1; page <= 7; ++page) {
         const QStringList words = pdfWords(report, page);
-        EXPECT_EQ(words.join(QString()), pageReading(sheets.pages()[page - 1]))
-            << "page " << page;
+        EXPECT_EQ(words.join(QString()), pageReading(sheets.pages()[page - 1])) << "page " << page;
         EXPECT_TRUE(words.contains(QString::fromUtf8(headings[page - 1]))) << "page " << page;
     }
     EXPECT_TRUE(pdfWords(report, 2).contains(QStringLiteral("Левозаходная")));

@@ -364,7 +364,7 @@ TEST_F(DesignDocumentTest, TheQuestionBeforeChangesAreLost) {
             }
         });
         ASSERT_TRUE(came);
-        EXPECT_EQ(asked, QStringList{SaveChangesQuestion});
+        EXPECT_EQ(asked, QStringList{SaveChangesQuestion.text()});
         EXPECT_EQ(ended.count(), c.ended ? 1 : 0);
         EXPECT_EQ(run.menu.isVisible(), !c.ended);
         EXPECT_EQ(text(path) != before, c.saved);

@@ -88,17 +88,18 @@ TEST(DesignTable, RefusesATextThatIsNoTableAtItsByte) {
 TEST(DesignTable, LinesWrittenReadBackTheSameCells) {
     const Cells cells = {"plain", "", "a;b", "a,b", "say \"hi\"", "two\nlines", "cr\r\nlf",
                          "Сталь 45"};
-    const Cells header = {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8"};
     for (const char separator : {';', ','}) {
-        const std::string text = tableLine(header, separator) + tableLine(cells, separator);
+        // The cells as the header too: its separators quoted, it names its own.
+        const std::string text = tableLine(cells, separator) + tableLine(cells, separator);
         const DesignTable table = readDesignTable(text);
         EXPECT_EQ(table.separator, separator);
-        EXPECT_EQ(table.header, header);
+        EXPECT_EQ(table.header, cells);
         ASSERT_EQ(table.rows.size(), 1u);
         EXPECT_EQ(table.rows[0].cells, cells);
     }
     EXPECT_EQ(tableLine({"a", "b;c", ""}, ';'), "a;\"b;c\";\n");
-    EXPECT_EQ(tableLine({"a", "b;c"}, ','), "a,b;c\n");
+    EXPECT_EQ(tableLine({"a", "b;c"}, ','), "a,\"b;c\"\n");
+    EXPECT_EQ(tableLine({"Сталь 45", "0,8"}, ';'), "Сталь 45;\"0,8\"\n");
 }
 
 TEST(SeriesProgress, GivesALineADesignWhereStandardErrorIsNoTerminal) {

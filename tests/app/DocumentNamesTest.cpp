@@ -17,8 +17,7 @@ TEST(DesignName, TellsOneDesignFromTheNext) {
     };
     for (const Case& c : {Case{8, 2.5, 40, "Фреза m 2,5 z 40 класс A"},
                           Case{7, 1.125, 17, "Фреза m 1,125 z 17 класс AA"},
-                          Case{11, 25, 150, "Фреза m 25 z 150 класс D"},
-                          Case{0, 0, 0, "Фреза"}}) {
+                          Case{11, 25, 150, "Фреза m 25 z 150 класс D"}, Case{0, 0, 0, "Фреза"}}) {
         design::HobDesign d;
         d.Degree = c.degree;
         d.Module = c.module;

@@ -7,12 +7,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QTimer>
-#include <QTreeView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <cerrno>
 #include <functional>
 
@@ -205,9 +205,9 @@ TEST_F(SavePdf, TheSaveDialogHasTheWindowsLookInRussian) {
         const QAbstractItemModel& files = *view->model();
         QModelIndex row;
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            const QModelIndexList found = files.match(view->rootIndex().siblingAtColumn(0),
-                                                      Qt::DisplayRole, "earlier.pdf", 1,
-                                                      Qt::MatchExactly | Qt::MatchRecursive);
+            const QModelIndexList found =
+                files.match(view->rootIndex().siblingAtColumn(0), Qt::DisplayRole, "earlier.pdf", 1,
+                            Qt::MatchExactly | Qt::MatchRecursive);
             if (!found.isEmpty()) row = found.front();
             return row.isValid();
         }));

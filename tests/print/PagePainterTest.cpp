@@ -137,13 +137,15 @@ TEST_P(PagePainterByResolution, AGreekLetterInItsRowLooksAsPaintedApart) {
     for (const bool letterFirst : {true, false}) {
         for (const int points : {18, 14}) {
             SCOPED_TRACE(testing::Message() << points << " points, letter first: " << letterFirst);
-            const print::PageText greek{{480, points == 18 ? 705 : 713}, "γ",
-                                        {print::GreekFace, points, false}};
+            const print::PageText greek{
+                {480, points == 18 ? 705 : 713}, "γ", {print::GreekFace, points, false}};
             const auto page = [&](bool withLetter, bool blankRows) {
                 print::Page p;
                 if (withLetter && letterFirst) p.push_back(greek);
-                p.push_back(print::PageText{{120, 690}, blankRows ? blank(rows[0]) : rows[0], Row12});
-                p.push_back(print::PageText{{120, 720}, blankRows ? blank(rows[1]) : rows[1], Row12});
+                p.push_back(
+                    print::PageText{{120, 690}, blankRows ? blank(rows[0]) : rows[0], Row12});
+                p.push_back(
+                    print::PageText{{120, 720}, blankRows ? blank(rows[1]) : rows[1], Row12});
                 if (withLetter && !letterFirst) p.push_back(greek);
                 return p;
             };

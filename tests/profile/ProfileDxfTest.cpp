@@ -120,7 +120,8 @@ TEST(ProfileDxf, TheNoteHasTheDraftingHeightClearOfTheOutline) {
         double lowest = INFINITY;
         for (const OutlinePiece& piece : outline.pieces) {
             lowest = std::min({lowest, piece.start.y, piece.end.y});
-            if (piece.kind == OutlinePiece::Arc) lowest = std::min(lowest, piece.centre.y - piece.radius);
+            if (piece.kind == OutlinePiece::Arc)
+                lowest = std::min(lowest, piece.centre.y - piece.radius);
         }
         ScratchFolder folder;
         const std::string path = folder.file("profile.dxf");

@@ -41,7 +41,7 @@ TEST(WheelSheet, DrawingsSideBySideThenARowForEveryMeasurement) {
     // Under the drawings, one line each: the heads, then label, flat value, thread value.
     int row = -1;
     for (std::size_t i = 0; i < canvas.texts.size(); ++i)
-        if (canvas.texts[i].text == QString::fromUtf8(WheelRows.front().label)) row = int(i);
+        if (canvas.texts[i].text == WheelRows.front().label.text()) row = int(i);
     ASSERT_GT(row, 2);
     EXPECT_EQ(canvas.texts[row - 2].text, QStringLiteral("Рейка"));
     EXPECT_EQ(canvas.texts[row - 1].text, QStringLiteral("Виток фрезы"));
@@ -50,7 +50,7 @@ TEST(WheelSheet, DrawingsSideBySideThenARowForEveryMeasurement) {
         const auto& label = canvas.texts[row + 3 * k];
         const auto& flat = canvas.texts[row + 3 * k + 1];
         const auto& thread = canvas.texts[row + 3 * k + 2];
-        EXPECT_EQ(label.text, QString::fromUtf8(WheelRows[k].label));
+        EXPECT_EQ(label.text, WheelRows[k].label.text());
         EXPECT_EQ(flat.text, QString::fromStdString(WheelRows[k].value(wheels.flat)));
         EXPECT_EQ(thread.text, QString::fromStdString(WheelRows[k].value(wheels.thread)));
         EXPECT_EQ(flat.y, label.y);

@@ -54,7 +54,8 @@ inline QString readingText(const std::vector<DrawnText>& texts) {
         const int middle = texts[g].y + 10;
         int nearest = 26;
         for (const DrawnText& row : texts) {
-            if (!row.greek && row.x <= texts[g].x) nearest = std::min(nearest, std::abs(row.y - middle));
+            if (!row.greek && row.x <= texts[g].x)
+                nearest = std::min(nearest, std::abs(row.y - middle));
         }
         for (std::size_t r = 0; r < texts.size(); ++r) {
             const DrawnText& row = texts[r];
@@ -68,7 +69,8 @@ inline QString readingText(const std::vector<DrawnText>& texts) {
         QString text = texts[r].text;
         for (std::size_t g = texts.size(); g-- > 0;) {
             if (rowOf[g] != static_cast<int>(r)) continue;
-            const qsizetype at = std::min<qsizetype>(text.size(), (texts[g].x - texts[r].x + 11) / 12);
+            const qsizetype at =
+                std::min<qsizetype>(text.size(), (texts[g].x - texts[r].x + 11) / 12);
             text.insert(at, texts[g].text);
         }
         joined += text;
@@ -80,8 +82,8 @@ inline QString pageReading(const print::Page& page) {
     std::vector<DrawnText> texts;
     for (const print::PageItem& item : page) {
         if (const auto* text = std::get_if<print::PageText>(&item)) {
-            texts.push_back({text->at.x(), text->at.y(), text->text,
-                             text->font.face == print::GreekFace});
+            texts.push_back(
+                {text->at.x(), text->at.y(), text->text, text->font.face == print::GreekFace});
         }
     }
     return readingText(texts);

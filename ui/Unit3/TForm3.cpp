@@ -52,8 +52,7 @@ TForm3::TForm3(Program& program, QWidget* parent)
     createLayout();
     createInputSummary();
     orderTabs();
-    addSaveSheetAction(*this, TypeSheetName,
-                       [this](print::Canvas& canvas) { printSheet(canvas); });
+    addSaveSheetAction(*this, TypeSheetName, [this](print::Canvas& canvas) { printSheet(canvas); });
 }
 
 void TForm3::createLayout() {

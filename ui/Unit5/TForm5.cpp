@@ -17,6 +17,7 @@
 #include "window/Fonts.h"
 #include "window/ButtonWords.h"
 #include "window/Handlers.h"
+#include "window/KeptTexts.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ RowLook sectionLook(int captionX, int valueX) {
 // The degree mark after the two-digit degrees of a flank angle.
 void addDegreeSign(QWidget* parent, const char* name, int y) {
     QLabel* sign = addDegreeMark(parent, name, 481, y, QStringLiteral("о"));
+    // The Russian window raises a Cyrillic "о" as the degree mark, another language its own.
+    setWords(sign, wording::words("TForm5", "о"));
     sign->resize(6, sign->height());
 }
 

@@ -13,17 +13,18 @@
 #include "ui/Unit8/TolerancePages.h"
 #include "ui/common/SheetSaving.h"
 #include "window/Controls.h"
+#include "window/ButtonWords.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
 
 TForm8::TForm8(Program& program, QWidget* parent)
-    : ProgramWindow(program.windows, QStringLiteral("Расчет червячных фрез "), QSize(514, 519),
+    : ProgramWindow(program.windows, wording::words("TForm8", "Расчет червячных фрез "), QSize(514, 519),
                     parent),
       program_(program) {
     const QFont headingFont = pixelFont(WindowFace, 16, true);
-    addLabel(this, "Label1", 104, 8, QStringLiteral("Допуски и предельные отклонения"),
+    addLabel(this, "Label1", 104, 8, wording::words("TForm8", "Допуски и предельные отклонения"),
              headingFont);
-    addLabel(this, "Label2", 71, 27, QStringLiteral("параметров фрезы  по ГОСТ 9324-80  (мкм)"),
+    addLabel(this, "Label2", 71, 27, wording::words("TForm8", "параметров фрезы  по ГОСТ 9324-80  (мкм)"),
              headingFont);
 
     PaC1 = new PageControl(this);
@@ -40,9 +41,9 @@ TForm8::TForm8(Program& program, QWidget* parent)
     }
 
     auto* button1 =
-        addButton(this, "Button1", QRect(103, 484, 110, 25), QStringLiteral("Отмена"), font());
+        addButton(this, "Button1", QRect(103, 484, 110, 25), CancelWords, font());
     auto* button2 =
-        addButton(this, "Button2", QRect(302, 484, 110, 25), QStringLiteral("Печать"), font());
+        addButton(this, "Button2", QRect(302, 484, 110, 25), PrintWords, font());
     connectHandler(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectHandler(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 

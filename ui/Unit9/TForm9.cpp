@@ -9,6 +9,8 @@
 #include "ui/common/SheetSaving.h"
 #include "ui/common/WheelRun.h"
 #include "window/Controls.h"
+#include "window/ButtonWords.h"
+#include "wording/Numbers.h"
 #include "window/Fonts.h"
 #include "window/Handlers.h"
 #include "wording/CoreWords.h"
@@ -49,15 +51,15 @@ void TForm9::createRows() {
     const QFont rowFont = pixelFont(WindowFace, 13);
     const QFont headFont = pixelFont(WindowFace, 13, true);
     for (int column : ColumnX) {
-        addLabel(this, "LFlatHead", column + FlatOffset, RowsTop, QString::fromUtf8(FlatModelHead),
+        addLabel(this, "LFlatHead", column + FlatOffset, RowsTop, FlatModelHead,
                  headFont, Navy);
         addLabel(this, "LThreadHead", column + ThreadOffset, RowsTop,
-                 QString::fromUtf8(ThreadModelHead), headFont, Navy);
+                 ThreadModelHead, headFont, Navy);
     }
     for (std::size_t k = 0; k < WheelRows.size(); ++k) {
         const int x = ColumnX[k / RowsPerColumn];
         const int y = RowsTop + RowStep * static_cast<int>(k % RowsPerColumn + 1);
-        addLabel(this, "LRow", x, y, QString::fromUtf8(WheelRows[k].label), rowFont);
+        addLabel(this, "LRow", x, y, WheelRows[k].label, rowFont);
         flatValues_.push_back(addLabel(this, "LFlat", x + FlatOffset, y, QString(), rowFont, Navy));
         threadValues_.push_back(
             addLabel(this, "LThread", x + ThreadOffset, y, QString(), rowFont, Navy));
@@ -66,9 +68,10 @@ void TForm9::createRows() {
 
 void TForm9::createButtons() {
     auto* button1 =
-        addButton(this, "Button1", QRect(300, 642, 110, 25), QStringLiteral("Печать"), font());
+        addButton(this, "Button1", QRect(300, 642, 110, 25), PrintWords, font());
     auto* button2 =
-        addButton(this, "Button2", QRect(534, 642, 110, 25), QStringLiteral("Закрыть"), font());
+        addButton(this, "Button2", QRect(534, 642, 110, 25),
+                  wording::words("Buttons", "Закрыть"), font());
     connectHandler(button1, &QPushButton::clicked, this, [this] { printSheet(program_.canvas()); });
     connectHandler(button2, &QPushButton::clicked, this, [this] { closeWindow(); });
     QWidget::setTabOrder(button1, button2);
@@ -97,9 +100,9 @@ void TForm9::showWheel() {
     }
     for (std::size_t k = 0; k < WheelRows.size(); ++k) {
         setLabelText(flatValues_[k],
-                     problem.empty() ? qt(WheelRows[k].value(wheels.flat)) : QString());
+                     problem.empty() ? wording::shownValue(WheelRows[k].value(wheels.flat)) : QString());
         setLabelText(threadValues_[k],
-                     problem.empty() ? qt(WheelRows[k].value(wheels.thread)) : QString());
+                     problem.empty() ? wording::shownValue(WheelRows[k].value(wheels.thread)) : QString());
     }
 }
 

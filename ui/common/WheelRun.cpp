@@ -1,5 +1,7 @@
 #include "ui/common/WheelRun.h"
 
+#include <QCoreApplication>
+
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -30,10 +32,11 @@ bool wheelAvailable(const design::HobDesign& record) {
 
 std::optional<GeneratedWheels> generateWheelsWithProgress(QWidget& parent,
                                                           const design::HobDesign& record) {
-    QProgressDialog progress(QStringLiteral("Расчет нарезаемого колеса..."),
-                             QStringLiteral("Прервать"), 0, ProgressSteps, &parent);
+    QProgressDialog progress(QCoreApplication::translate("WheelRun", "Расчет нарезаемого колеса..."),
+                             QCoreApplication::translate("WheelRun", "Прервать"), 0, ProgressSteps,
+                             &parent);
     progress.setObjectName(QStringLiteral("WheelProgress"));
-    progress.setWindowTitle(QStringLiteral("Нарезаемое колесо"));
+    progress.setWindowTitle(QCoreApplication::translate("WheelRun", "Нарезаемое колесо"));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(static_cast<int>(quietTime().count()));
     progress.setAutoReset(false);
