@@ -103,8 +103,11 @@ double OverRollers(const Wheel& wheel, ToothSides sides, double diameter) {
 RootFillet RootFilletOf(const Wheel& wheel, ToothSides sides) {
     RootFillet fillet;
     fillet.smallestRadius = std::numeric_limits<double>::infinity();
-    for (const auto& [own, other] :
+    for (const auto& flanks :
          {std::pair{&sides.right, &sides.left}, std::pair{&sides.left, &sides.right}}) {
+        // Plain names, not a structured binding: clang before 16 lets no lambda capture one.
+        const auto* own = flanks.first;
+        const auto* other = flanks.second;
         const double centre = ToothCentre(wheel, *own, *other);
         const double end = own->formOmega();
         const double thirty =

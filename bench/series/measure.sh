@@ -6,13 +6,14 @@
 # against --report runs: the same work a design). Each figure is the ratio of every round,
 # median and interquartile range.
 #
-#   bench/series/measure.sh [build-dir] [rows] [rounds]
+#   bench/series/measure.sh [build-dir] [rows] [rounds] [files|reports]  (both unless named)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 readonly build=${1:-build/release}
 readonly rows=${2:-1000}
 readonly rounds=${3:-30}
+readonly only=${4:-}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target hob-calculator >/dev/null
@@ -73,11 +74,13 @@ pair() { # ROUND FILE json|report
 }
 
 for round in $(seq "$rounds"); do
-  pair "$round" "$work/files" json
-  pair "$round" "$work/reports" report
+  [[ $only == reports ]] || pair "$round" "$work/files" json
+  [[ $only == files ]] || pair "$round" "$work/reports" report
 done
 
 echo "$rows designs, $(nproc) cores"
-paired "$work/files" 1 2 "design files: --batch against separate --json runs" s %.3f - "$rounds"
-paired "$work/reports" 1 2 "reports: --batch --report against separate --report runs" s %.3f - \
-  "$rounds"
+[[ $only == reports ]] ||
+  paired "$work/files" 1 2 "design files: --batch against separate --json runs" s %.3f - "$rounds"
+[[ $only == files ]] ||
+  paired "$work/reports" 1 2 "reports: --batch --report against separate --report runs" s %.3f \
+    - "$rounds"
