@@ -1,5 +1,6 @@
 // Bar charts of the helix and engagement deviations read tooth by tooth: either the
 // largest difference between neighbouring teeth or the whole spread is marked.
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ void drawChart(QPainter& p, const Graph& graph, const QList<double>& readings,
     graphBars(p, graph, readings, barWidth);
     const QFont lettering = p.font();
     p.setFont(letteringFont(NumberSize));
-    graphAxes(p, graph, numbered, QStringLiteral("мкм"));
+    graphAxes(p, graph, numbered, QCoreApplication::translate("Drawings", "мкм"));
     p.setFont(lettering);
 }
 
@@ -86,7 +87,7 @@ void drawHelixThreeTurns(QPainter& p) {
     drawSpreadChart(p, graph, r, {1, 10, 20, 30}, 2, QStringLiteral("f_{h30}"));
     for (int turn = 0; turn < turns; ++turn) {
         const double middle = graph.x(turn * teeth + (teeth + 1) / 2.0);
-        drawLabel(p, {middle, Plot.top() - 2}, QString::number(turn + 1) + QStringLiteral("-й"),
+        drawLabel(p, {middle, Plot.top() - 2}, QCoreApplication::translate("Drawings", "%1-й").arg(turn + 1),
                   Qt::AlignHCenter | Qt::AlignBottom);
         if (turn == 0) continue;
         const double between = graph.x(turn * teeth + 0.5);

@@ -1,5 +1,6 @@
 // The hob in two views for the main dimensions window: the side view with the threaded
 // body between two collars, and the end view cut through the teeth.
+#include <QCoreApplication>
 #include <QPainterPath>
 #include <cmath>
 
@@ -115,7 +116,8 @@ void drawSideView(QPainter& p) {
     // its dimension, and its б's bowl stands over an arrowhead.
     for (double from : {LeftFace, ThreadEnd}) {
         linearDimension(p, {from, topY(CollarRadius)}, {from + CollarLength, topY(CollarRadius)},
-                        55, QStringLiteral("L_{б}"), {.overArrowheads = true});
+                        55, QCoreApplication::translate("Drawings", "L_{б}"),
+                        {.overArrowheads = true});
     }
     linearDimension(p, {LeftFace, bottomY(CollarRadius)}, {RightFace, bottomY(CollarRadius)}, -57,
                     QStringLiteral("L"));
@@ -222,7 +224,7 @@ void drawEndView(QPainter& p) {
     linearDimension(p, Centre + radial(DimensionedFlute) * FluteBottomRadius + beside, tipEnd, 0,
                     QString());
     leader(p, tipEnd, Centre + radial(DimensionedFlute) * (TipRadius + 14) + beside,
-           QStringLiteral("H_{к}"), LeaderEnd::None);
+           QCoreApplication::translate("Drawings", "H_{к}"), LeaderEnd::None);
 
     // The number of teeth: the leader's dot in the middle of a tooth of the lower right,
     // well inside its relieved back and between two lines of the hatching.

@@ -1,6 +1,7 @@
 // The rake face of a tooth, parameter 5: the end view of the bore and of one tooth with
 // the frame of the rake face's profile, and the curve the rake face traces against the
 // axial plane over the working height.
+#include <QCoreApplication>
 #include <QPainterPath>
 #include <cmath>
 
@@ -74,10 +75,11 @@ void drawToothEndView(QPainter& p) {
 
     // The profile of the rake face over h0, on the bore A and the rake face Б.
     const QRectF frame = profileFrame(
-        p, {104, 3}, {QStringLiteral("f_{γ}"), QStringLiteral("A"), QStringLiteral("Б")});
+        p, {104, 3}, {QStringLiteral("f_{γ}"), QStringLiteral("A"),
+            QCoreApplication::translate("Drawings", "Б")});
     const double rakeX = Centre.x();
     frameLeader(p, {{frame.left() + 8, frame.bottom()}, {rakeX, Centre.y() - TipRadius + 10}});
-    datumMark(p, {rakeX, Centre.y() - bottomRadius + 6}, {1, 0}, QStringLiteral("Б"), 10);
+    datumMark(p, {rakeX, Centre.y() - bottomRadius + 6}, {1, 0}, QCoreApplication::translate("Drawings", "Б"), 10);
     constexpr double boreDatum = -15;
     datumMark(p, polar(Centre, BoreRadius, boreDatum), direction(boreDatum), QStringLiteral("A"),
               22);

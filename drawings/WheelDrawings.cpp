@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "numbertext/DecimalSign.h"
+
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -24,7 +26,7 @@ constexpr int InvoluteSteps = 48;
 constexpr int ShownSpaces = 3;
 
 QString number(double value, int places) {
-    return QString::fromStdString(numtext::SheetNumberFormat(value, places));
+    return QString::fromStdString(numtext::Shown(numtext::SheetNumberFormat(value, places)));
 }
 
 // Millimetres of the wheel's section (y up, centre at the origin) to the drawing's pixels.

@@ -328,6 +328,29 @@
     </message>
 </context>
 <context>
+    <name>Drawings</name>
+    <message>
+        <source>мкм</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>%1-й</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>L_{б}</source>
+        <translation>L_{c}</translation>
+    </message>
+    <message>
+        <source>H_{к}</source>
+        <translation>H_{k}</translation>
+    </message>
+    <message>
+        <source>Б</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>InputRows</name>
     <message>
         <source>1. Степень точности :</source>

@@ -1,5 +1,9 @@
 #include "wording/Language.h"
 
+#include <utility>
+
+#include "numbertext/DecimalSign.h"
+
 namespace wording {
 namespace {
 
@@ -16,6 +20,7 @@ Language currentLanguage() {
 
 void chooseLanguage(Language wanted) {
     language() = wanted;
+    numtext::ShowDecimalPoint(wanted == Language::English);
 }
 
 std::optional<Language> languageOfCode(std::string_view code) {
@@ -29,12 +34,7 @@ const char* codeOf(Language language) {
 }
 
 std::string shownDecimal(std::string commaText) {
-    if (currentLanguage() == Language::English) {
-        for (char& c : commaText) {
-            if (c == ',') c = '.';
-        }
-    }
-    return commaText;
+    return numtext::Shown(std::move(commaText));
 }
 
 }  // namespace wording
