@@ -1,21 +1,19 @@
 #include "app/DesignSeries.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/DesignFile.h"
 #include "app/DesignTable.h"
+#include "app/InOrderParallel.h"
 #include "app/JsonReading.h"
 #include "app/SeriesProgress.h"
 #include "files/BoundedRead.h"
@@ -197,78 +195,6 @@ DesignOutcome computed(const PlannedDesign& planned, const ReportBytes& report,
     return outcome;
 }
 
-// The designs computed and their files written on every core (their syncs wait for the disk
-// together), the outcomes handed out in the table's order. A few designs ahead at most are
-// kept waiting, so a long series holds little memory; after a failure no design starts.
-class ParallelDesigns {
-  public:
-    ParallelDesigns(const std::vector<PlannedDesign>& designs, const ReportBytes& report,
-                    const std::string& folder, std::size_t columns)
-        : designs_(designs), report_(report), folder_(folder), columns_(columns),
-          outcomes_(designs.size()) {
-        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-        const std::size_t workers = std::min(cores, designs.size());
-        ahead_ = 4 * std::max<std::size_t>(workers, 1);
-        for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
-    }
-    ~ParallelDesigns() {
-        stop();
-        for (std::thread& worker : workers_) worker.join();
-    }
-    ParallelDesigns(const ParallelDesigns&) = delete;
-    ParallelDesigns& operator=(const ParallelDesigns&) = delete;
-
-    // The outcome of design `i`, once computed; the designs before it were taken.
-    DesignOutcome take(std::size_t i) {
-        std::unique_lock lock(mutex_);
-        ready_.wait(lock, [&] { return outcomes_[i].has_value(); });
-        DesignOutcome outcome = std::move(*outcomes_[i]);
-        outcomes_[i].reset();
-        taken_ = i + 1;
-        lock.unlock();
-        room_.notify_all();
-        return outcome;
-    }
-
-    // No design starts after this; those under way finish.
-    void stop() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        room_.notify_all();
-    }
-
-  private:
-    void work() {
-        for (;;) {
-            std::unique_lock lock(mutex_);
-            room_.wait(lock, [&] {
-                return stopping_ || next_ >= designs_.size() || next_ < taken_ + ahead_;
-            });
-            if (stopping_ || next_ >= designs_.size()) return;
-            const std::size_t i = next_++;
-            lock.unlock();
-            DesignOutcome outcome = computed(designs_[i], report_, folder_, columns_);
-            lock.lock();
-            outcomes_[i] = std::move(outcome);
-            lock.unlock();
-            ready_.notify_all();
-        }
-    }
-
-    const std::vector<PlannedDesign>& designs_;
-    const ReportBytes& report_;
-    const std::string& folder_;
-    std::size_t columns_;
-    std::vector<std::optional<DesignOutcome>> outcomes_;
-    std::size_t next_ = 0, taken_ = 0, ahead_ = 1;
-    bool stopping_ = false;
-    std::mutex mutex_;
-    std::condition_variable ready_, room_;
-    std::vector<std::thread> workers_;
-};
-
 DesignTable tableAt(const std::string& path) {
     const files::ReadOutcome read = files::ReadBoundedFile(path, MaxTableBytes);
     if (read.tooLarge) {
@@ -316,8 +242,12 @@ int series(const SeriesRequest& request, const ReportBytes& report, std::ostream
     std::size_t refused = 0;
     {
         const ReportBytes noReport;
-        ParallelDesigns parallel(designs, request.report ? report : noReport, folder,
-                                 header.size());
+        // Each design computed and its files written on a core of its own: the files' syncs
+        // wait for the disk together.
+        InOrderParallel<DesignOutcome> parallel(designs.size(), [&](std::size_t i) {
+            return computed(designs[i], request.report ? report : noReport, folder,
+                            header.size());
+        });
         for (std::size_t i = 0; i < designs.size(); ++i) {
             DesignOutcome outcome = parallel.take(i);
             if (outcome.failure) {

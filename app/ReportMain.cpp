@@ -1,5 +1,5 @@
-// The report's library: the sheets of a design and its wheel as one PDF document, loaded by the command
-// line for --report. It needs fonts and painting, so a QGuiApplication, on the offscreen
+// The report's library: the sheets of a design and its wheel as one PDF document, loaded by the
+// command line for --report. It needs fonts and painting, so a QGuiApplication, on the offscreen
 // platform whatever the environment's display.
 #include <QGuiApplication>
 #include <iostream>
@@ -17,7 +17,10 @@ void keepQtErrors(QtMsgType type, const QMessageLogContext&, const QString& mess
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
-// One application for every report of the run, made at the first.
+// One application for every report of the run, made at the first and ended by
+// hobEndReports.
+QGuiApplication* application = nullptr;
+
 void ensureApplication() {
     if (QCoreApplication::instance() != nullptr) return;
     // Qt reads no option of its own from the command line, and shows nothing.
@@ -26,7 +29,7 @@ void ensureApplication() {
     static char name[] = "hob-calculator";
     static char* arguments[] = {name, nullptr};
     static int count = 1;
-    static QGuiApplication application(count, arguments);
+    application = new QGuiApplication(count, arguments);
 }
 
 }  // namespace
@@ -46,3 +49,9 @@ HOB_TOOLKIT_ENTRY void hobPrepareReports() {
     ensureApplication();
 }
 static_assert(std::is_same_v<decltype(hobPrepareReports), ReportPreparationType>);
+
+HOB_TOOLKIT_ENTRY void hobEndReports() {
+    delete application;
+    application = nullptr;
+}
+static_assert(std::is_same_v<decltype(hobEndReports), ReportEndType>);

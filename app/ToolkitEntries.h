@@ -28,3 +28,7 @@ using ReportEntryType = void(const CalculatedDesign& design, const GeneratedWhee
 // threads at once.
 inline constexpr const char* ReportPreparationEntry = "hobPrepareReports";
 using ReportPreparationType = void();
+// Ends the report's application, so that what the toolkit holds (fonts, their patterns) is
+// given back while the toolkit is whole, not left to the program's end.
+inline constexpr const char* ReportEndEntry = "hobEndReports";
+using ReportEndType = void();

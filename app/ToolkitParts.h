@@ -8,7 +8,7 @@ struct GeneratedWheels;
 // The program itself links no toolkit library: the command line's JSON, profiles, help,
 // version and refusals load no Qt library, no font and no plugin. The windows and the report
 // are shared libraries of their own (app/ToolkitEntries.h), loaded only when they are asked
-// for, from the folder the program's run path names.
+// for, from the program's own folders (beside it in the build, its folder of parts installed).
 
 // Runs the windows to the program's end, opening `designFile` first when it is not null, in
 // the language of `languageCode` ("ru", "en"; null: the one kept in the settings), and gives
@@ -23,3 +23,6 @@ std::string reportPdf(const CalculatedDesign& design, const GeneratedWheels& whe
 // that reportPdf may then be called from several threads at once; throws std::runtime_error
 // naming the library when it cannot be loaded.
 void prepareReports();
+
+// Ends the report's application when a report was made in this run, before the program ends.
+void endReports();

@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     if (isCommandLine(argc, argv)) {
         // A script's output does not follow the language chosen in the windows.
         wording::chooseLanguage(language.language.value_or(wording::Language::Russian));
-        return commandLineMain(argc, argv);
+        const int status = commandLineMain(argc, argv);
+        endReports();
+        return status;
     }
     const char* code = language.language ? wording::codeOf(*language.language) : nullptr;
     return runWindows(argc, argv, designFileArgument(argc, argv), code);

@@ -23,12 +23,12 @@ readonly program
 # shellcheck source=bench/startup/lib.sh
 source bench/startup/lib.sh
 
-# Designs over degrees, modules, teeth and hands, every one accepted.
+# Designs over degrees, modules, teeth (17 to 150) and hands, every one accepted.
 readonly degrees=(7 8 9 10 11) modules=(1 1.125 2 3 5) hands=(right left)
 {
   echo "name;degree;module;teeth;hand"
   for ((i = 0; i < rows; i++)); do
-    echo "d$i;${degrees[i % 5]};${modules[i / 5 % 5]};$((17 + i % 150));${hands[i / 25 % 2]}"
+    echo "d$i;${degrees[i % 5]};${modules[i / 5 % 5]};$((17 + i % 134));${hands[i / 25 % 2]}"
   done
 } >"$work/designs.csv"
 
