@@ -51,11 +51,9 @@ ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling,
     const double axialAngle = d.AlphaX0;
     const double axialThickness = d.Sn0 / std::cos(gamma);
     meanRadius_ = d.Dm0 / 2;
-    const double mean = meanRadius_;
-    const AxialFlank straight = [=](double radius) {
-        return axialThickness / 2 - (radius - mean) * std::tan(axialAngle);
-    };
-    flank_ = flank ? flank : straight;
+    axialHalf_ = axialThickness / 2;
+    axialSlope_ = std::tan(axialAngle);
+    flank_ = std::move(flank);
 
     // The hob's axis lies at the lead angle to the wheel's transverse plane: a right-hand
     // thread turns about (cos g, 0, -sin g) with its second radial (sin g, 0, cos g), so that
@@ -69,7 +67,7 @@ ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling,
     tipRadius_ = d.Ra0;
     const double tip = meanRadius_ + d.Ha0;
     tipCentreR_ = tip - d.Ra0;
-    tipCentreW_ = straight(tipCentreR_) - d.Ra0 / std::cos(axialAngle);
+    tipCentreW_ = StraightHalfWidth(tipCentreR_) - d.Ra0 / std::cos(axialAngle);
     flankEndAngle_ = std::numbers::pi / 2 - axialAngle;
     junctionR_ = tipCentreR_ + d.Ra0 * std::sin(axialAngle);
     flankTop_ = -FlankReach(d, axialAngle);
@@ -82,16 +80,29 @@ ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling,
                    std::numbers::pi / 2, tolerance);
 }
 
-ThreadRack::Projected ThreadRack::Project(double radius, double tau, double axial) const {
-    const double x = radius * std::sin(tau) * radialX_ + (sign_ * axial + lead_ * tau) * axisX_;
-    return {sign_ * x, radius * std::cos(tau) - meanRadius_};
+double ThreadRack::StraightHalfWidth(double radius) const {
+    return axialHalf_ - (radius - meanRadius_) * axialSlope_;
+}
+
+double ThreadRack::AxialHalfWidth(double radius) const {
+    return flank_ ? flank_(radius) : StraightHalfWidth(radius);
+}
+
+ThreadRack::Projected ThreadRack::Project(double radius, double sinTau, double cosTau, double tau,
+                                          double axial) const {
+    const double x = radius * sinTau * radialX_ + (sign_ * axial + lead_ * tau) * axisX_;
+    return {sign_ * x, radius * cosTau - meanRadius_};
 }
 
 double ThreadRack::FlankPoint(double v) const {
-    const double reach = std::acos(std::min(1.0, (meanRadius_ + v) / junctionR_));
+    const double height = meanRadius_ + v;
+    const double reach = std::acos(std::min(1.0, height / junctionR_));
+    // Turned by tau, the thread's points at depth v lie at the radius height / cos tau.
     const auto outward = [&](double tau) {
-        const double radius = (meanRadius_ + v) / std::cos(tau);
-        return Project(radius, tau, flank_(radius)).u;
+        const double sinTau = std::sin(tau);
+        const double cosTau = std::cos(tau);
+        const double radius = height / cosTau;
+        return Project(radius, sinTau, cosTau, tau, AxialHalfWidth(radius)).u;
     };
     if (reach == 0) return outward(0);
     return LargestValue(outward, -reach, reach, sampling_.coarse, sampling_.tolerance).value;
@@ -107,7 +118,7 @@ RackPoint ThreadRack::TipSupportAt(double omega, double tau) const {
     const double theta = std::clamp(best, -flankEndAngle_, flankEndAngle_);
     const double radius = tipCentreR_ + tipRadius_ * std::cos(theta);
     const double axial = tipCentreW_ + tipRadius_ * std::sin(theta);
-    const Projected p = Project(radius, tau, axial);
+    const Projected p = Project(radius, std::sin(tau), std::cos(tau), tau, axial);
     return {p.u, p.v, best >= flankEndAngle_};
 }
 
