@@ -493,6 +493,120 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>Не удается составить документ PDF</source>
+        <translation>Cannot compose the PDF document</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFailures</name>
+    <message>
+        <source>библиотека печати не загружена</source>
+        <translation>the printing library is not loaded</translation>
+    </message>
+    <message>
+        <source>принтер не принимает задания</source>
+        <translation>the printer does not accept jobs</translation>
+    </message>
+    <message>
+        <source>нет такой очереди печати</source>
+        <translation>no such print queue</translation>
+    </message>
+    <message>
+        <source>принтер остановлен</source>
+        <translation>the printer is stopped</translation>
+    </message>
+    <message>
+        <source>сервер печати занят</source>
+        <translation>the print server is busy</translation>
+    </message>
+    <message>
+        <source>сервер печати недоступен</source>
+        <translation>the print server is unavailable</translation>
+    </message>
+    <message>
+        <source>нет прав на печать</source>
+        <translation>not allowed to print</translation>
+    </message>
+    <message>
+        <source>принтер не принимает документы PDF</source>
+        <translation>the printer does not accept PDF documents</translation>
+    </message>
+    <message>
+        <source>документ слишком велик для сервера печати</source>
+        <translation>the document is too large for the print server</translation>
+    </message>
+    <message>
+        <source>сервер печати требует шифрованного соединения</source>
+        <translation>the print server requires an encrypted connection</translation>
+    </message>
+    <message>
+        <source>сервер печати отказал в печати</source>
+        <translation>the print server refused to print</translation>
+    </message>
+    <message>
+        <source>сокет не найден</source>
+        <translation>socket not found</translation>
+    </message>
+    <message>
+        <source>соединение отклонено</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>время ожидания истекло</source>
+        <translation>timed out</translation>
+    </message>
+    <message>
+        <source>узел недостижим</source>
+        <translation>host unreachable</translation>
+    </message>
+    <message>
+        <source>сеть недостижима</source>
+        <translation>network unreachable</translation>
+    </message>
+    <message>
+        <source>узел выключен</source>
+        <translation>host is down</translation>
+    </message>
+    <message>
+        <source>имя сервера не найдено</source>
+        <translation>server name not found</translation>
+    </message>
+    <message>
+        <source>Печать не удалась: </source>
+        <translation>Printing failed: </translation>
+    </message>
+    <message>
+        <source>сервер печати %1 недоступен</source>
+        <translation>print server %1 unreachable</translation>
+    </message>
+    <message>
+        <source>сервер печати прервал задание</source>
+        <translation>the print server aborted the job</translation>
+    </message>
+    <message>
+        <source>Принтер по умолчанию не выбран</source>
+        <translation>No default printer is set</translation>
+    </message>
+    <message>
+        <source>сервер печати не отвечает</source>
+        <translation>the print server does not answer</translation>
+    </message>
+    <message>
+        <source>сервер печати не дал правильного ответа</source>
+        <translation>the print server gave no valid answer</translation>
+    </message>
+    <message>
+        <source>документ не создан</source>
+        <translation>the document was not created</translation>
+    </message>
+</context>
+<context>
     <name>ProfileFormats</name>
     <message>
         <source>ФАЙЛ.dxf</source>
