@@ -105,7 +105,22 @@ double ThreadRack::FlankPoint(double v) const {
         return Project(radius, sinTau, cosTau, tau, AxialHalfWidth(radius)).u;
     };
     if (reach == 0) return outward(0);
-    return LargestValue(outward, -reach, reach, sampling_.coarse, sampling_.tolerance).value;
+    if (flank_) return LargestValue(outward, -reach, reach, sampling_.coarse, sampling_.tolerance).value;
+    // The straight flank's outermost point is at an end or where du / dtau = 0: with
+    // R = h / cos tau, x = h tan tau X + (sign w(R) + L tau) A and w' = -tan AlphaX0 = -S,
+    // cos^2 tau dx / dtau = h X - sign S h A sin tau + L A cos^2 tau, a quadratic in sin tau.
+    double best = std::max(outward(-reach), outward(reach));
+    const double a = lead_ * axisX_;
+    const double b = sign_ * axialSlope_ * height * axisX_;
+    const double c = -(lead_ * axisX_ + height * radialX_);
+    const double discriminant = b * b - 4 * a * c;
+    if (!(discriminant >= 0)) return best;
+    // The two roots without cancellation.
+    const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
+    const double limit = std::sin(reach);
+    for (const double sine : {q / a, c / q})
+        if (std::fabs(sine) < limit) best = std::max(best, outward(std::asin(sine)));
+    return best;
 }
 
 RackPoint ThreadRack::TipSupportAt(double omega, double tau) const {
