@@ -25,6 +25,229 @@
     </message>
 </context>
 <context>
+    <name>CommandHelp</name>
+    <message>
+        <source>
+только с %1</source>
+        <translation>
+only with %1</translation>
+    </message>
+    <message>
+        <source>Расчет червячной фрезы.
+
+  hob-calculator          окно программы
+  hob-calculator ПАРАМЕТРЫ
+                        расчет без окна: JSON, PDF, DXF или CSV
+  hob-calculator --batch ТАБЛИЦА.csv --out ПАПКА [--report]
+                        серия расчетов без окна
+</source>
+        <translation>Hob design.
+
+  hob-calculator          the program&apos;s window
+  hob-calculator OPTIONS
+                        design without a window: JSON, PDF, DXF or CSV
+  hob-calculator --batch TABLE.csv --out FOLDER [--report]
+                        a series of designs without a window
+</translation>
+    </message>
+    <message>
+        <source>Код выхода: 0 - готово; 1 - файл не читается или не записывается;
+2 - исходные данные, выбор или параметры отклонены (в серии - хотя бы
+одна строка).
+</source>
+        <translation>Exit status: 0 - done; 1 - a file cannot be read or written;
+2 - input data, a choice or an option refused (in a series - at least
+one row).
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--section: неизвестное значение &quot;%1&quot;, возможны %2</source>
+        <translation>--section: unknown value &quot;%1&quot;, possible: %2</translation>
+    </message>
+    <message>
+        <source>--teeth-shown: &quot;%1&quot; - не целое число от %2 до %3</source>
+        <translation>--teeth-shown: &quot;%1&quot; is not a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>для --batch нужна папка --out</source>
+        <translation>--batch needs a folder --out</translation>
+    </message>
+    <message>
+        <source>с --batch указываются только --out и --report: параметры расчетов берутся из столбцов таблицы</source>
+        <translation>with --batch only --out and --report are given: the designs&apos; options come from the table&apos;s columns</translation>
+    </message>
+    <message>
+        <source>предупреждение: </source>
+        <translation>warning: </translation>
+    </message>
+</context>
+<context>
+    <name>CommandOptions</name>
+    <message>
+        <source> (без параметра &quot;%1&quot;)</source>
+        <translation> (default &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>сечение профиля (без параметра %1):</source>
+        <translation>section of the profile (default %1):</translation>
+    </message>
+    <message>
+        <source>расчет в JSON на стандартный вывод</source>
+        <translation>the design as JSON on standard output</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.pdf</source>
+        <translation>FILE.pdf</translation>
+    </message>
+    <message>
+        <source>семь листов расчета в одном PDF;
+с --batch без файла: отчет каждой строки в папке серии</source>
+        <translation>the design&apos;s seven sheets in one PDF;
+with --batch, no file: each row&apos;s report in the series folder</translation>
+    </message>
+    <message>
+        <source>профиль зубьев фрезы: %1</source>
+        <translation>the hob&apos;s tooth profile: %1</translation>
+    </message>
+    <message>
+        <source>впадины колеса, нарезаемого фрезой: %1</source>
+        <translation>tooth spaces of the gear the hob cuts: %1</translation>
+    </message>
+    <message>
+        <source>--section и --teeth-shown задают профиль для</source>
+        <translation>--section and --teeth-shown set the profile for</translation>
+    </message>
+    <message>
+        <source>число зубьев профиля или впадин колеса, %1..%2 (без параметра %3)</source>
+        <translation>teeth of the profile or spaces of the gear, %1..%2 (default %3)</translation>
+    </message>
+    <message>
+        <source>--teeth-shown задает число зубьев для</source>
+        <translation>--teeth-shown sets the number of teeth for</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>степень точности: </source>
+        <translation>accuracy grade: </translation>
+    </message>
+    <message>
+        <source>модуль, мм, с точкой: 1.125</source>
+        <translation>module, mm, with a point: 1.125</translation>
+    </message>
+    <message>
+        <source>число зубьев, %1..%2</source>
+        <translation>number of teeth, %1..%2</translation>
+    </message>
+    <message>
+        <source>материал колеса</source>
+        <translation>gear material</translation>
+    </message>
+    <message>
+        <source>коэффициент высоты: </source>
+        <translation>addendum coefficient: </translation>
+    </message>
+    <message>
+        <source>тип фрезы, из допустимых для класса точности и модуля</source>
+        <translation>hob type, among those admitted for the accuracy class and module</translation>
+    </message>
+    <message>
+        <source>задний угол при вершине, градусы</source>
+        <translation>tip relief angle, degrees</translation>
+    </message>
+    <message>
+        <source>правозаходная или левозаходная</source>
+        <translation>right-hand or left-hand</translation>
+    </message>
+    <message>
+        <source>шлифованный или не шлифованный профиль</source>
+        <translation>ground or unground profile</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.json</source>
+        <translation>FILE.json</translation>
+    </message>
+    <message>
+        <source>параметры из объекта &quot;input&quot; вывода --json;
+параметры командной строки заменяют их</source>
+        <translation>the options of the &quot;input&quot; object of --json output;
+options on the command line replace them</translation>
+    </message>
+    <message>
+        <source>ТАБЛИЦА.csv</source>
+        <translation>TABLE.csv</translation>
+    </message>
+    <message>
+        <source>серия расчетов, строка таблицы - расчет: в заголовке имена
+параметров без &quot;--&quot; и name - имя файлов строки (без него
+номер строки); разделитель &quot;;&quot; или &quot;,&quot; как в заголовке,
+UTF-8; пустое значение - параметр не указан</source>
+        <translation>a series of designs, a row of the table a design: the header names
+the options without &quot;--&quot; and name - the name of the row&apos;s files (without it
+the row&apos;s number); separator &quot;;&quot; or &quot;,&quot; as in the header,
+UTF-8; an empty value - the option not given</translation>
+    </message>
+    <message>
+        <source>ПАПКА</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>папка серии: файл расчета каждой строки ИМЯ%1
+(с --report и ИМЯ%2) и сводка %3</source>
+        <translation>the series folder: each row&apos;s design file NAME%1
+(with --report also NAME%2) and the summary %3</translation>
+    </message>
+    <message>
+        <source>--out задает папку для</source>
+        <translation>--out sets the folder for</translation>
+    </message>
+    <message>
+        <source>эта справка</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>версия программы</source>
+        <translation>the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>Что рассчитать, хотя бы одно:</source>
+        <translation>What to make, at least one:</translation>
+    </message>
+    <message>
+        <source>Профиль фрезы и впадины колеса:</source>
+        <translation>The hob&apos;s profile and the gear&apos;s spaces:</translation>
+    </message>
+    <message>
+        <source>Исходные данные, тексты как в окне исходных данных:</source>
+        <translation>Input data, texts as in the input data window:</translation>
+    </message>
+    <message>
+        <source>Тип фрезы; без параметра то, что окно типа фрезы предлагает первым:</source>
+        <translation>Hob type; by default what the hob type window offers first:</translation>
+    </message>
+    <message>
+        <source>Расчет из файла:</source>
+        <translation>Design from a file:</translation>
+    </message>
+    <message>
+        <source>Серия расчетов в одном запуске:</source>
+        <translation>A series of designs in one run:</translation>
+    </message>
+    <message>
+        <source>Программа:</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <source> или </source>
+        <translation> or </translation>
+    </message>
+</context>
+<context>
     <name>CoreWords</name>
     <message>
         <source>Неверная степень точности %1</source>
@@ -177,6 +400,41 @@
     <message>
         <source>Колесо m %1 мм, z %2, торцовое сечение</source>
         <translation>Gear m %1 mm, z %2, transverse section</translation>
+    </message>
+</context>
+<context>
+    <name>DesignCalculation</name>
+    <message>
+        <source>--%1: неизвестное значение &quot;%2&quot;, возможны %3</source>
+        <translation>--%1: unknown value &quot;%2&quot;, possible: %3</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; нет в списке окна исходных данных: %3</source>
+        <translation>--%1: &quot;%2&quot; is not in the list of the input data window: %3</translation>
+    </message>
+    <message>
+        <source>--relief: неизвестное значение &quot;%1&quot;, возможны %2</source>
+        <translation>--relief: unknown value &quot;%1&quot;, possible: %2</translation>
+    </message>
+    <message>
+        <source>класса точности %1 и модуля %2</source>
+        <translation>accuracy class %1 and module %2</translation>
+    </message>
+    <message>
+        <source>для %1 нет допустимого типа фрезы</source>
+        <translation>no hob type is admitted for %1</translation>
+    </message>
+    <message>
+        <source>--type: тип фрезы %1 не допускается для %2</source>
+        <translation>--type: hob type %1 is not admitted for %2</translation>
+    </message>
+    <message>
+        <source>; допустимых типов нет</source>
+        <translation>; no type is admitted</translation>
+    </message>
+    <message>
+        <source>; допустимы %1</source>
+        <translation>; admitted: %1</translation>
     </message>
 </context>
 <context>
@@ -394,6 +652,17 @@
     </message>
 </context>
 <context>
+    <name>LanguageOption</name>
+    <message>
+        <source>после --lang нет значения</source>
+        <translation>--lang has no value</translation>
+    </message>
+    <message>
+        <source>--lang: неизвестное значение &quot;%1&quot;, возможны ru, en</source>
+        <translation>--lang: unknown value &quot;%1&quot;, possible: ru, en</translation>
+    </message>
+</context>
+<context>
     <name>MainDimensionRows</name>
     <message>
         <source>Число стружечных канавок  </source>
@@ -490,6 +759,37 @@
     <message>
         <source>12.Глубина стружечной канавки Нк, мм </source>
         <translation>12.Flute depth Hk, mm </translation>
+    </message>
+</context>
+<context>
+    <name>OptionParser</name>
+    <message>
+        <source> (см. hob-calculator --help)</source>
+        <translation> (see hob-calculator --help)</translation>
+    </message>
+    <message>
+        <source>неизвестный аргумент &quot;%1&quot;</source>
+        <translation>unknown argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>параметр --%1 указан дважды</source>
+        <translation>option --%1 given twice</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр --%1</source>
+        <translation>unknown option --%1</translation>
+    </message>
+    <message>
+        <source>параметр --%1 не имеет значения</source>
+        <translation>option --%1 takes no value</translation>
+    </message>
+    <message>
+        <source>после --%1 нет значения</source>
+        <translation>--%1 has no value</translation>
+    </message>
+    <message>
+        <source>нужен %1</source>
+        <translation>needed: %1</translation>
     </message>
 </context>
 <context>
