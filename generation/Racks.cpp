@@ -109,42 +109,53 @@ double ThreadRack::FlankPoint(double v) const {
     // The straight flank's outermost point is at an end or where du / dtau = 0: with
     // R = h / cos tau, x = h tan tau X + (sign w(R) + L tau) A and w' = -tan AlphaX0 = -S,
     // cos^2 tau dx / dtau = h X - sign S h A sin tau + L A cos^2 tau, a quadratic in sin tau.
-    double best = std::max(outward(-reach), outward(reach));
+    // As P(s) = a s^2 + b s + c, du / dtau has the sign of -sign P(sin tau).
     const double a = lead_ * axisX_;
     const double b = sign_ * axialSlope_ * height * axisX_;
     const double c = -(lead_ * axisX_ + height * radialX_);
     const double discriminant = b * b - 4 * a * c;
-    if (!(discriminant >= 0)) return best;
-    // The two roots without cancellation.
-    const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
     const double limit = std::sin(reach);
-    for (const double sine : {q / a, c / q})
-        if (std::fabs(sine) < limit) best = std::max(best, outward(std::asin(sine)));
+    double inside[2];
+    int roots = 0;
+    if (discriminant >= 0) {
+        // The two roots without cancellation.
+        const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
+        for (const double sine : {q / a, c / q})
+            if (std::fabs(sine) < limit) inside[roots++] = sine;
+    }
+    // A single root where u stops rising and starts falling is the largest value; else the
+    // ends count too.
+    if (roots == 1 && sign_ * (2 * a * inside[0] + b) > 0) return outward(std::asin(inside[0]));
+    double best = std::max(outward(-reach), outward(reach));
+    for (int k = 0; k < roots; ++k) best = std::max(best, outward(std::asin(inside[k])));
     return best;
 }
 
-RackPoint ThreadRack::TipSupportAt(double omega, double tau) const {
+RackPoint ThreadRack::TipSupportAt(double sinOmega, double cosOmega, double tau) const {
     // Along the direction n = (sin omega, cos omega), a point of the rounding at angle theta
     // about its centre reaches A R + B w plus terms that do not depend on theta.
-    const double a =
-        sign_ * std::sin(omega) * std::sin(tau) * radialX_ + std::cos(omega) * std::cos(tau);
-    const double b = std::sin(omega) * axisX_;
+    const double sinTau = std::sin(tau);
+    const double cosTau = std::cos(tau);
+    const double a = sign_ * sinOmega * sinTau * radialX_ + cosOmega * cosTau;
+    const double b = sinOmega * axisX_;
     const double best = std::atan2(b, a);
     const double theta = std::clamp(best, -flankEndAngle_, flankEndAngle_);
     const double radius = tipCentreR_ + tipRadius_ * std::cos(theta);
     const double axial = tipCentreW_ + tipRadius_ * std::sin(theta);
-    const Projected p = Project(radius, std::sin(tau), std::cos(tau), tau, axial);
+    const Projected p = Project(radius, sinTau, cosTau, tau, axial);
     return {p.u, p.v, best >= flankEndAngle_};
 }
 
 RackPoint ThreadRack::TipSupport(double omega) const {
+    const double sinOmega = std::sin(omega);
+    const double cosOmega = std::cos(omega);
     const auto along = [&](double tau) {
-        const RackPoint p = TipSupportAt(omega, tau);
-        return p.u * std::sin(omega) + p.v * std::cos(omega);
+        const RackPoint p = TipSupportAt(sinOmega, cosOmega, tau);
+        return p.u * sinOmega + p.v * cosOmega;
     };
     const Extremum best =
         LargestValue(along, -reach_, reach_, sampling_.coarse, sampling_.tolerance);
-    return TipSupportAt(omega, best.at);
+    return TipSupportAt(sinOmega, cosOmega, best.at);
 }
 
 const char* CodeName(WheelProblem problem) {

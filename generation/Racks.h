@@ -105,7 +105,7 @@ class ThreadRack final : public Rack {
     // The axial half width of the tooth at a radius: the straight flank's or the one given.
     double StraightHalfWidth(double radius) const;
     double AxialHalfWidth(double radius) const;
-    RackPoint TipSupportAt(double omega, double tau) const;
+    RackPoint TipSupportAt(double sinOmega, double cosOmega, double tau) const;
 
     Sampling sampling_;
     AxialFlank flank_;  // empty for the straight flank
