@@ -96,16 +96,17 @@ ThreadRack::Projected ThreadRack::Project(double radius, double sinTau, double c
 
 double ThreadRack::FlankPoint(double v) const {
     const double height = meanRadius_ + v;
-    const double reach = std::acos(std::min(1.0, height / junctionR_));
+    const double ratio = std::min(1.0, height / junctionR_);
     // Turned by tau, the thread's points at depth v lie at the radius height / cos tau.
-    const auto outward = [&](double tau) {
-        const double sinTau = std::sin(tau);
-        const double cosTau = std::cos(tau);
+    const auto turned = [&](double sinTau, double cosTau, double tau) {
         const double radius = height / cosTau;
         return Project(radius, sinTau, cosTau, tau, AxialHalfWidth(radius)).u;
     };
-    if (reach == 0) return outward(0);
-    if (flank_) return LargestValue(outward, -reach, reach, sampling_.coarse, sampling_.tolerance).value;
+    const auto outward = [&](double tau) { return turned(std::sin(tau), std::cos(tau), tau); };
+    if (ratio == 1) return outward(0);
+    const double reach = std::acos(ratio);
+    if (flank_)
+        return LargestValue(outward, -reach, reach, sampling_.coarse, sampling_.tolerance).value;
     // The straight flank's outermost point is at an end or where du / dtau = 0: with
     // R = h / cos tau, x = h tan tau X + (sign w(R) + L tau) A and w' = -tan AlphaX0 = -S,
     // cos^2 tau dx / dtau = h X - sign S h A sin tau + L A cos^2 tau, a quadratic in sin tau.
@@ -114,7 +115,7 @@ double ThreadRack::FlankPoint(double v) const {
     const double b = sign_ * axialSlope_ * height * axisX_;
     const double c = -(lead_ * axisX_ + height * radialX_);
     const double discriminant = b * b - 4 * a * c;
-    const double limit = std::sin(reach);
+    const double limit = std::sqrt(1 - ratio * ratio);  // sin reach
     double inside[2];
     int roots = 0;
     if (discriminant >= 0) {
@@ -123,11 +124,14 @@ double ThreadRack::FlankPoint(double v) const {
         for (const double sine : {q / a, c / q})
             if (std::fabs(sine) < limit) inside[roots++] = sine;
     }
+    const auto atRoot = [&](double sine) {
+        return turned(sine, std::sqrt(1 - sine * sine), std::asin(sine));
+    };
     // A single root where u stops rising and starts falling is the largest value; else the
     // ends count too.
-    if (roots == 1 && sign_ * (2 * a * inside[0] + b) > 0) return outward(std::asin(inside[0]));
+    if (roots == 1 && sign_ * (2 * a * inside[0] + b) > 0) return atRoot(inside[0]);
     double best = std::max(outward(-reach), outward(reach));
-    for (int k = 0; k < roots; ++k) best = std::max(best, outward(std::asin(inside[k])));
+    for (int k = 0; k < roots; ++k) best = std::max(best, atRoot(inside[k]));
     return best;
 }
 
