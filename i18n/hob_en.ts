@@ -457,6 +457,61 @@ UTF-8; an empty value - the option not given</translation>
     </message>
 </context>
 <context>
+    <name>DesignFile</name>
+    <message>
+        <source>файл %1: %2</source>
+        <translation>file %1: %2</translation>
+    </message>
+    <message>
+        <source>вложенность JSON глубже %1 уровней: это не файл расчета</source>
+        <translation>JSON nested deeper than %1 levels: not a design file</translation>
+    </message>
+    <message>
+        <source>ошибка JSON %1: %2</source>
+        <translation>JSON error %1: %2</translation>
+    </message>
+    <message>
+        <source>это не файл расчета: нет объекта JSON</source>
+        <translation>not a design file: no JSON object</translation>
+    </message>
+    <message>
+        <source>это не файл расчета червячной фрезы: &quot;format&quot; не &quot;%1&quot;</source>
+        <translation>not a hob design file: &quot;format&quot; is not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; должно быть целым числом не меньше 0</source>
+        <translation>&quot;version&quot; must be a whole number not below 0</translation>
+    </message>
+    <message>
+        <source>версия файла %1 новее, чем читает эта программа (%2); откройте его более новой версией программы</source>
+        <translation>file version %1 is newer than this program reads (%2); open it with a newer version of the program</translation>
+    </message>
+    <message>
+        <source>нет объекта &quot;input&quot; с параметрами расчета</source>
+        <translation>no &quot;input&quot; object with the design&apos;s options</translation>
+    </message>
+    <message>
+        <source>в &quot;input&quot; неизвестный параметр &quot;%1&quot;</source>
+        <translation>unknown option &quot;%1&quot; in &quot;input&quot;</translation>
+    </message>
+    <message>
+        <source>в &quot;input&quot; значение &quot;%1&quot; должно быть текстом</source>
+        <translation>the value of &quot;%1&quot; in &quot;input&quot; must be a text</translation>
+    </message>
+    <message>
+        <source>больше %1 МиБ: это не файл расчета</source>
+        <translation>larger than %1 MiB: not a design file</translation>
+    </message>
+    <message>
+        <source>расчет не принят: %1</source>
+        <translation>design not accepted: %1</translation>
+    </message>
+    <message>
+        <source>файл %1: сохраненное значение %2 не совпадает с расчетом по исходным данным; результаты рассчитаны заново</source>
+        <translation>file %1: the stored value %2 differs from the design of the input data; the results are calculated again</translation>
+    </message>
+</context>
+<context>
     <name>DesignValues</name>
     <message>
         <source>Р6М5</source>
@@ -649,6 +704,25 @@ UTF-8; an empty value - the option not given</translation>
     <message>
         <source>5. Коэффициент высоты </source>
         <translation>5. Addendum coefficient </translation>
+    </message>
+</context>
+<context>
+    <name>JsonReading</name>
+    <message>
+        <source>ключ &quot;%1&quot; повторяется в объекте</source>
+        <translation>key &quot;%1&quot; repeated in the object</translation>
+    </message>
+    <message>
+        <source>число %1 вне диапазона чисел double</source>
+        <translation>number %1 beyond the range of a double</translation>
+    </message>
+    <message>
+        <source>вложенность глубже %1 уровней</source>
+        <translation>nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>в строке %1, столбце %2</source>
+        <translation>at line %1, column %2</translation>
     </message>
 </context>
 <context>
