@@ -22,6 +22,7 @@
 #include "profile/ProfileSections.h"
 #include "profile/WheelFile.h"
 #include "wording/CoreWords.h"
+#include "wording/Say.h"
 
 namespace {
 
@@ -46,17 +47,19 @@ ProfileRequest profileRequestOf(const GivenOptions& given) {
     if (const std::optional<std::string>& text = given.value(Role::Section)) {
         const std::optional<design::ProfileSection> section = profile::SectionNamed(*text);
         if (!section) {
-            refuse("--section: неизвестное значение \"" + *text + "\", возможны " +
-                   profile::SectionOptions(", "));
+            refuse(wording::arg(
+                wording::say("CommandLine", "--section: неизвестное значение \"%1\", возможны %2"),
+                {*text, profile::SectionOptions(", ")}));
         }
         wanted.section = *section;
     }
     if (const std::optional<std::string>& text = given.value(Role::TeethShown)) {
         const std::optional<std::int32_t> teeth = numtext::ReadWhole(*text);
         if (!teeth || *teeth < profile::MinTeethShown || *teeth > profile::MaxTeethShown) {
-            refuse("--teeth-shown: \"" + *text + "\" - не целое число от " +
-                   std::to_string(profile::MinTeethShown) + " до " +
-                   std::to_string(profile::MaxTeethShown));
+            refuse(wording::arg(
+                wording::say("CommandLine", "--teeth-shown: \"%1\" - не целое число от %2 до %3"),
+                {*text, std::to_string(profile::MinTeethShown),
+                 std::to_string(profile::MaxTeethShown)}));
         }
         wanted.teethShown = *teeth;
     }
@@ -92,13 +95,14 @@ void flushOrStop(std::ostream& out) {
 // A series: the designs' options come from the table's columns, so none is taken here.
 int runBatch(const GivenOptions& given, std::ostream& err) {
     const std::optional<std::string>& folder = given.value(Role::SeriesFolder);
-    if (!folder) refuse("для --batch нужна папка --out" + SeeHelp);
+    if (!folder) refuse(wording::say("CommandLine", "для --batch нужна папка --out") + SeeHelp());
     for (const CommandOption& row : CommandOptions()) {
         if (given.of(row) && !HasRole(RolesOf({Role::Series, Role::SeriesFolder, Role::Report}),
                                       row.role)) {
-            refuse("с --batch указываются только --out и --report: параметры расчетов берутся "
-                   "из столбцов таблицы" +
-                   SeeHelp);
+            refuse(wording::say("CommandLine",
+                                "с --batch указываются только --out и --report: параметры "
+                                "расчетов берутся из столбцов таблицы") +
+                   SeeHelp());
         }
     }
     const bool reports = given.has(Role::Report);
@@ -153,7 +157,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     // Stored results are only compared for the file's own design.
     if (stored && !given.has(Role::DesignOption)) {
         const std::string warning = storedResultsWarning(*stored, d, *designFile);
-        if (!warning.empty()) err << "предупреждение: " << warning << '\n';
+        if (!warning.empty())
+            err << wording::say("CommandLine", "предупреждение: ") << warning << '\n';
     }
 
     // The wheel is generated only when an output asks for it: the thread model takes time.

@@ -3,16 +3,18 @@
 #include "app/DesignSeries.h"
 #include "profile/ProfileSections.h"
 #include "wording/CoreWords.h"
+#include "wording/Say.h"
 
 namespace {
 
 std::string defaultText(const std::string& text) {
-    return " (без параметра \"" + text + "\")";
+    return wording::arg(wording::say("CommandOptions", " (без параметра \"%1\")"), {text});
 }
 
 std::string sectionsHelp() {
-    std::string help = "сечение профиля (без параметра " +
-                       std::string(profile::NamesOf(profile::DefaultSection).option) + "):";
+    std::string help =
+        wording::arg(wording::say("CommandOptions", "сечение профиля (без параметра %1):"),
+                     {std::string(profile::NamesOf(profile::DefaultSection).option)});
     for (const profile::SectionNames& names : profile::Sections)
         help.append("\n").append(names.option).append(" - ").append(wording::sectionWords(names.section));
     return help;
@@ -31,28 +33,32 @@ std::vector<CommandOption> listedOptions() {
     const design::InputTexts& initial = design::InitialInputTexts;
     std::vector<CommandOption> rows{
         {.name = "json",
-         .help = "расчет в JSON на стандартный вывод",
+         .help = wording::say("CommandOptions", "расчет в JSON на стандартный вывод"),
          .group = Group::Outputs,
          .role = Role::Json},
         {.name = "report",
-         .value = "ФАЙЛ.pdf",
-         .help = "семь листов расчета в одном PDF;\n"
-                 "с --batch без файла: отчет каждой строки в папке серии",
+         .value = wording::say("CommandOptions", "ФАЙЛ.pdf"),
+         .help = wording::say("CommandOptions",
+                              "семь листов расчета в одном PDF;\n"
+                              "с --batch без файла: отчет каждой строки в папке серии"),
          .group = Group::Outputs,
          .role = Role::Report,
          .flagInSeries = true},
     };
     for (const profile::ProfileFormatNames& format : profile::ProfileFormats)
         rows.push_back({.name = std::string(format.option),
-                        .value = std::string(format.fileValue),
-                        .help = "профиль зубьев фрезы: " + std::string(format.holds),
+                        .value = wording::say("ProfileFormats", format.fileValue.data()),
+                        .help = wording::arg(wording::say("CommandOptions", "профиль зубьев фрезы: %1"),
+                                             {wording::say("ProfileFormats", format.holds.data())}),
                         .group = Group::Outputs,
                         .role = Role::HobProfile,
                         .format = format.format});
     for (const profile::ProfileFormatNames& format : profile::ProfileFormats)
         rows.push_back({.name = "wheel-" + std::string(format.option),
-                        .value = std::string(format.fileValue),
-                        .help = "впадины колеса, нарезаемого фрезой: " + std::string(format.holds),
+                        .value = wording::say("ProfileFormats", format.fileValue.data()),
+                        .help = wording::arg(
+                            wording::say("CommandOptions", "впадины колеса, нарезаемого фрезой: %1"),
+                            {wording::say("ProfileFormats", format.holds.data())}),
                         .group = Group::Outputs,
                         .role = Role::WheelProfile,
                         .format = format.format});
@@ -63,77 +69,92 @@ std::vector<CommandOption> listedOptions() {
          .group = Group::Profile,
          .role = Role::Section,
          .takenBy = RolesOf({Role::HobProfile}),
-         .unread = "--section и --teeth-shown задают профиль для"},
+         .unread = wording::say("CommandOptions", "--section и --teeth-shown задают профиль для")},
         {.name = "teeth-shown",
          .value = "N",
-         .help = "число зубьев профиля или впадин колеса, " +
-                 std::to_string(profile::MinTeethShown) + ".." +
-                 std::to_string(profile::MaxTeethShown) + " (без параметра " +
-                 std::to_string(profile::DefaultTeethShown) + ")",
+         .help = wording::arg(
+             wording::say("CommandOptions",
+                          "число зубьев профиля или впадин колеса, %1..%2 (без параметра %3)"),
+             {std::to_string(profile::MinTeethShown), std::to_string(profile::MaxTeethShown),
+              std::to_string(profile::DefaultTeethShown)}),
          .group = Group::Profile,
          .role = Role::TeethShown,
          .takenBy = RolesOf({Role::HobProfile, Role::WheelProfile}),
-         .unread = "--teeth-shown задает число зубьев для"},
+         .unread = wording::say("CommandOptions", "--teeth-shown задает число зубьев для")},
 
         designOption(
-            Option::Degree, "ТЕКСТ",
-            "степень точности: " + listed(design::DegreeTexts) + defaultText(initial.Degree),
+            Option::Degree, wording::say("CommandOptions", "ТЕКСТ"),
+            wording::say("CommandOptions", "степень точности: ") + listed(design::DegreeTexts) +
+                defaultText(initial.Degree),
             Group::Input),
-        designOption(Option::Module, "ТЕКСТ",
-                     "модуль, мм, с точкой: 1.125" + defaultText(initial.Module), Group::Input),
-        designOption(Option::Teeth, "ТЕКСТ",
-                     "число зубьев, " + std::to_string(design::MinWheelTeeth) + ".." +
-                         std::to_string(design::MaxWheelTeeth) + defaultText(initial.Zk),
+        designOption(Option::Module, wording::say("CommandOptions", "ТЕКСТ"),
+                     wording::say("CommandOptions", "модуль, мм, с точкой: 1.125") +
+                         defaultText(initial.Module),
                      Group::Input),
-        designOption(Option::Material, "ТЕКСТ",
-                     "материал колеса" + defaultText(initial.WheelMaterial) + ":\n" +
+        designOption(Option::Teeth, wording::say("CommandOptions", "ТЕКСТ"),
+                     wording::arg(wording::say("CommandOptions", "число зубьев, %1..%2"),
+                                  {std::to_string(design::MinWheelTeeth),
+                                   std::to_string(design::MaxWheelTeeth)}) +
+                         defaultText(initial.Zk),
+                     Group::Input),
+        designOption(Option::Material, wording::say("CommandOptions", "ТЕКСТ"),
+                     wording::say("CommandOptions", "материал колеса") +
+                         defaultText(initial.WheelMaterial) + ":\n" +
                          listed(design::MaterialTexts),
                      Group::Input),
-        designOption(Option::Height, "ТЕКСТ",
-                     "коэффициент высоты: " + listed(design::HeightFactorTexts) +
+        designOption(Option::Height, wording::say("CommandOptions", "ТЕКСТ"),
+                     wording::say("CommandOptions", "коэффициент высоты: ") +
+                         listed(design::HeightFactorTexts) +
                          defaultText(initial.HeightFactor),
                      Group::Input),
         designOption(Option::Type, listed(TypeWords, "|"),
-                     "тип фрезы, из допустимых для класса точности и модуля", Group::HobType),
-        designOption(Option::Relief, reliefAngles("|"), "задний угол при вершине, градусы",
+                     wording::say("CommandOptions", "тип фрезы, из допустимых для класса точности и модуля"),
                      Group::HobType),
-        designOption(Option::Hand, listed(HandWords, "|"), "правозаходная или левозаходная",
+        designOption(Option::Relief, reliefAngles("|"),
+                     wording::say("CommandOptions", "задний угол при вершине, градусы"),
+                     Group::HobType),
+        designOption(Option::Hand, listed(HandWords, "|"),
+                     wording::say("CommandOptions", "правозаходная или левозаходная"),
                      Group::HobType),
         designOption(Option::Profile, listed(ProfileWords, "|"),
-                     "шлифованный или не шлифованный профиль", Group::HobType),
+                     wording::say("CommandOptions", "шлифованный или не шлифованный профиль"),
+                     Group::HobType),
 
         {.name = "design",
-         .value = "ФАЙЛ.json",
-         .help = "параметры из объекта \"input\" вывода --json;\n"
-                 "параметры командной строки заменяют их",
+         .value = wording::say("CommandOptions", "ФАЙЛ.json"),
+         .help = wording::say("CommandOptions", "параметры из объекта \"input\" вывода --json;\n"
+                                                "параметры командной строки заменяют их"),
          .group = Group::FromFile,
          .role = Role::DesignFile},
 
         {.name = "batch",
-         .value = "ТАБЛИЦА.csv",
-         .help = "серия расчетов, строка таблицы - расчет: в заголовке имена\n"
-                 "параметров без \"--\" и name - имя файлов строки (без него\n"
-                 "номер строки); разделитель \";\" или \",\" как в заголовке,\n"
-                 "UTF-8; пустое значение - параметр не указан",
+         .value = wording::say("CommandOptions", "ТАБЛИЦА.csv"),
+         .help = wording::say("CommandOptions",
+                              "серия расчетов, строка таблицы - расчет: в заголовке имена\n"
+                              "параметров без \"--\" и name - имя файлов строки (без него\n"
+                              "номер строки); разделитель \";\" или \",\" как в заголовке,\n"
+                              "UTF-8; пустое значение - параметр не указан"),
          .group = Group::Series,
          .role = Role::Series},
         {.name = "out",
-         .value = "ПАПКА",
-         .help = "папка серии: файл расчета каждой строки ИМЯ" + DesignFileSuffix +
-                 "\n(с --report и ИМЯ" + ReportSuffix + ") и сводка " + SummaryName,
+         .value = wording::say("CommandOptions", "ПАПКА"),
+         .help = wording::arg(wording::say("CommandOptions",
+                                           "папка серии: файл расчета каждой строки ИМЯ%1\n"
+                                           "(с --report и ИМЯ%2) и сводка %3"),
+                              {DesignFileSuffix, ReportSuffix, SummaryName}),
          .group = Group::Series,
          .role = Role::SeriesFolder,
          .takenBy = RolesOf({Role::Series}),
-         .unread = "--out задает папку для"},
+         .unread = wording::say("CommandOptions", "--out задает папку для")},
 
         {.name = "help",
          .letter = 'h',
-         .help = "эта справка",
+         .help = wording::say("CommandOptions", "эта справка"),
          .group = Group::Program,
          .role = Role::Help},
         {.name = "version",
          .letter = 'v',
-         .help = "версия программы",
+         .help = wording::say("CommandOptions", "версия программы"),
          .group = Group::Program,
          .role = Role::Version},
     };
@@ -151,19 +172,20 @@ const std::vector<CommandOption>& CommandOptions() {
 std::string GroupHeading(Group group) {
     switch (group) {
         case Group::Outputs:
-            return "Что рассчитать, хотя бы одно:";
+            return wording::say("CommandOptions", "Что рассчитать, хотя бы одно:");
         case Group::Profile:
-            return "Профиль фрезы и впадины колеса:";
+            return wording::say("CommandOptions", "Профиль фрезы и впадины колеса:");
         case Group::Input:
-            return "Исходные данные, тексты как в окне исходных данных:";
+            return wording::say("CommandOptions", "Исходные данные, тексты как в окне исходных данных:");
         case Group::HobType:
-            return "Тип фрезы; без параметра то, что окно типа фрезы предлагает первым:";
+            return wording::say("CommandOptions",
+                                "Тип фрезы; без параметра то, что окно типа фрезы предлагает первым:");
         case Group::FromFile:
-            return "Расчет из файла:";
+            return wording::say("CommandOptions", "Расчет из файла:");
         case Group::Series:
-            return "Серия расчетов в одном запуске:";
+            return wording::say("CommandOptions", "Серия расчетов в одном запуске:");
         case Group::Program:
-            return "Программа:";
+            return wording::say("CommandOptions", "Программа:");
     }
     return {};
 }
@@ -174,7 +196,7 @@ std::string OptionsListed(Roles roles) {
         if (HasRole(roles, row.role)) names.push_back("--" + row.name);
     std::string listed;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) listed += i + 1 == names.size() ? " или " : ", ";
+        if (i > 0) listed += i + 1 == names.size() ? wording::say("CommandOptions", " или ") : ", ";
         listed += names[i];
     }
     return listed;

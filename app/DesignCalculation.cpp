@@ -6,6 +6,7 @@
 #include "numbertext/NumberWriting.h"
 #include "numbertext/Sentences.h"
 #include "wording/CoreWords.h"
+#include "wording/Say.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ int codeOf(const std::array<Word, N>& words, const std::string& option, const st
     for (const Word& w : words) {
         if (text == w.word) return w.code;
     }
-    refuse("--" + option + ": неизвестное значение \"" + text + "\", возможны " + listed(words));
+    refuse(wording::arg(wording::say("DesignCalculation", "--%1: неизвестное значение \"%2\", возможны %3"),
+                        {option, text, listed(words)}));
 }
 
 template <std::size_t N>
@@ -39,8 +41,9 @@ void checkListed(const std::array<const char*, N>& texts, const std::string& opt
                  const std::string& text) {
     if (text.empty()) return;  // the input rules' own warning
     if (std::find(texts.begin(), texts.end(), text) == texts.end()) {
-        refuse("--" + option + ": \"" + text +
-               "\" нет в списке окна исходных данных: " + listed(texts));
+        refuse(wording::arg(wording::say("DesignCalculation",
+                                         "--%1: \"%2\" нет в списке окна исходных данных: %3"),
+                            {option, text, listed(texts)}));
     }
 }
 
@@ -82,7 +85,8 @@ CalculatedDesign calculateDesign(DesignOptions options) {
     const auto angle = std::find_if(design::ReliefAngles.begin(), design::ReliefAngles.end(),
                                     [&](int a) { return std::to_string(a) == relief; });
     if (angle == design::ReliefAngles.end()) {
-        refuse("--relief: неизвестное значение \"" + relief + "\", возможны " + reliefAngles());
+        refuse(wording::arg(wording::say("DesignCalculation", "--relief: неизвестное значение \"%1\", возможны %2"),
+                            {relief, reliefAngles()}));
     }
     const int hand = codeOf(HandWords, "hand", text(Option::Hand, HandWords[0].word));
     const int grind = codeOf(ProfileWords, "profile", text(Option::Profile, ProfileWords[0].word));
@@ -98,19 +102,24 @@ CalculatedDesign calculateDesign(DesignOptions options) {
     design::BeginHobTypeStep(record);
     // "Далее >>" of the hob type window, with the type it offers first unless one is asked.
     const design::TypeOffer offer = design::TypeSelection(record.TypeChoice, record.HobType);
-    const std::string designName = "класса точности " + design::ClassLetters(record) +
-                                   " и модуля " + numtext::GeneralFormat(record.Module);
+    const std::string designName =
+        wording::arg(wording::say("DesignCalculation", "класса точности %1 и модуля %2"),
+                     {design::ClassLetters(record), numtext::GeneralFormat(record.Module)});
     if (!type) {
         if (offer.selected == design::hobtype::None)
-            refuse("для " + designName + " нет допустимого типа фрезы");
+            refuse(wording::arg(wording::say("DesignCalculation", "для %1 нет допустимого типа фрезы"),
+                                {designName}));
         type = offer.selected;
     } else if (!offer.admits(*type)) {
         std::string admitted;
         for (int t = design::hobtype::Precision; t <= design::hobtype::Assembled; ++t) {
             if (offer.admits(t)) admitted += (admitted.empty() ? "" : ", ") + std::to_string(t);
         }
-        refuse("--type: тип фрезы " + std::to_string(*type) + " не допускается для " + designName +
-               (admitted.empty() ? "; допустимых типов нет" : "; допустимы " + admitted));
+        refuse(wording::arg(wording::say("DesignCalculation", "--type: тип фрезы %1 не допускается для %2"),
+                            {std::to_string(*type), designName}) +
+               (admitted.empty() ? wording::say("DesignCalculation", "; допустимых типов нет")
+                                 : wording::arg(wording::say("DesignCalculation", "; допустимы %1"),
+                                                {admitted})));
     }
     // The window's own texts of the choices, through the window's rule; they come from its
     // lists, so the rule takes them all.

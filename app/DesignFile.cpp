@@ -1,5 +1,7 @@
 #include "app/DesignFile.h"
 
+#include "wording/Say.h"
+
 #include "app/JsonReading.h"
 #include "files/BoundedRead.h"
 
@@ -10,7 +12,8 @@ const char* const VersionKey = "version";
 const char* const InputKey = "input";
 
 [[noreturn]] void refuse(const std::string& path, const std::string& message) {
-    throw DesignFileFault{DesignFileFault::Refused, "файл " + path + ": " + message};
+    throw DesignFileFault{DesignFileFault::Refused,
+                          wording::arg(wording::say("DesignFile", "файл %1: %2"), {path, message})};
 }
 
 // The design's JSON, the file's bytes as they are: the first fault refused with its place.
@@ -19,29 +22,34 @@ Json parsed(const std::string& text, const std::string& path) {
         return readBoundedJson(text, MaxDesignFileDepth);
     } catch (const JsonFault& fault) {
         if (fault.kind == JsonFault::TooDeep) {
-            refuse(path, "вложенность JSON глубже " + std::to_string(MaxDesignFileDepth) +
-                             " уровней: это не файл расчета");
+            refuse(path, wording::arg(wording::say("DesignFile",
+                                                   "вложенность JSON глубже %1 уровней: это не файл расчета"),
+                                      {std::to_string(MaxDesignFileDepth)}));
         }
-        refuse(path, "ошибка JSON " + placeInText(text, fault.byte) + ": " + fault.reason);
+        refuse(path, wording::arg(wording::say("DesignFile", "ошибка JSON %1: %2"),
+                                  {placeInText(text, fault.byte), fault.reason}));
     }
 }
 
 void checkFormat(const Json& json, const std::string& path) {
-    if (!json.is_object()) refuse(path, "это не файл расчета: нет объекта JSON");
+    if (!json.is_object()) refuse(path, wording::say("DesignFile", "это не файл расчета: нет объекта JSON"));
     if (!json.contains(FormatKey)) return;  // version 0, the earlier --json output
     const Json& format = json[FormatKey];
     if (!format.is_string() || format.get<std::string>() != DesignFormatName) {
         refuse(path,
-               "это не файл расчета червячной фрезы: \"format\" не \"" + DesignFormatName + "\"");
+               wording::arg(wording::say("DesignFile",
+                                         "это не файл расчета червячной фрезы: \"format\" не \"%1\""),
+                            {DesignFormatName}));
     }
     const Json& version = json.contains(VersionKey) ? json[VersionKey] : Json();
     if (!version.is_number_unsigned()) {
-        refuse(path, "\"version\" должно быть целым числом не меньше 0");
+        refuse(path, wording::say("DesignFile", "\"version\" должно быть целым числом не меньше 0"));
     }
     if (version.get<std::uint64_t>() > static_cast<std::uint64_t>(DesignFormatVersion)) {
-        refuse(path, "версия файла " + version.dump() + " новее, чем читает эта программа (" +
-                         std::to_string(DesignFormatVersion) +
-                         "); откройте его более новой версией программы");
+        refuse(path, wording::arg(wording::say("DesignFile",
+                                               "версия файла %1 новее, чем читает эта программа "
+                                               "(%2); откройте его более новой версией программы"),
+                                  {version.dump(), std::to_string(DesignFormatVersion)}));
     }
 }
 
@@ -64,13 +72,17 @@ DesignFileContent parseDesignFile(const std::string& text, const std::string& pa
     const Json& json = content.stored;
     checkFormat(json, path);
     if (!json.contains(InputKey) || !json[InputKey].is_object()) {
-        refuse(path, "нет объекта \"input\" с параметрами расчета");
+        refuse(path, wording::say("DesignFile", "нет объекта \"input\" с параметрами расчета"));
     }
     for (const auto& [name, value] : json[InputKey].items()) {
         const std::optional<Option> option = designOption(name);
-        if (!option) refuse(path, "в \"input\" неизвестный параметр \"" + name + "\"");
+        if (!option)
+            refuse(path, wording::arg(wording::say("DesignFile", "в \"input\" неизвестный параметр \"%1\""),
+                                      {name}));
         if (!value.is_string()) {
-            refuse(path, "в \"input\" значение \"" + name + "\" должно быть текстом");
+            refuse(path, wording::arg(wording::say("DesignFile",
+                                                   "в \"input\" значение \"%1\" должно быть текстом"),
+                                      {name}));
         }
         content.options[*option] = value.get<std::string>();
     }
@@ -82,7 +94,8 @@ DesignFileContent readDesignFile(const std::string& path) {
     const files::ReadOutcome read = files::ReadBoundedFile(path, MaxDesignFileBytes);
     if (read.tooLarge) {
         refuse(path,
-               "больше " + std::to_string(MaxDesignFileBytes >> 20) + " МиБ: это не файл расчета");
+               wording::arg(wording::say("DesignFile", "больше %1 МиБ: это не файл расчета"),
+                            {std::to_string(MaxDesignFileBytes >> 20)}));
     }
     if (!read.read) throw DesignFileFault{DesignFileFault::Unreadable, read.message};
     return parseDesignFile(read.bytes, path);
@@ -111,7 +124,7 @@ OpenedDesign openDesignFile(const std::string& path) {
     try {
         opened.design = calculateDesign(content.options);
     } catch (const DesignRefused& refused) {
-        refuse(path, "расчет не принят: " + refused.message);
+        refuse(path, wording::arg(wording::say("DesignFile", "расчет не принят: %1"), {refused.message}));
     }
     opened.warning = storedResultsWarning(content.stored, opened.design, path);
     return opened;
@@ -121,6 +134,8 @@ std::string storedResultsWarning(const Json& stored, const CalculatedDesign& des
                                  const std::string& path) {
     const auto differs = firstDifference(stored, designFileJson(design));
     if (!differs) return {};
-    return "файл " + path + ": сохраненное значение " + *differs +
-           " не совпадает с расчетом по исходным данным; результаты рассчитаны заново";
+    return wording::arg(wording::say("DesignFile",
+                                     "файл %1: сохраненное значение %2 не совпадает с расчетом по "
+                                     "исходным данным; результаты рассчитаны заново"),
+                        {path, *differs});
 }

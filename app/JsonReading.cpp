@@ -1,5 +1,7 @@
 #include "app/JsonReading.h"
 
+#include "wording/Say.h"
+
 #include <algorithm>
 #include <iterator>
 #include <unordered_set>
@@ -93,7 +95,7 @@ class BoundedBuilder {
         if (!keys_.back().insert(name).second) {
             const std::size_t closing = static_cast<std::size_t>(lastRead_ - text_.data());
             return refuse(JsonFault::DuplicateKey, OpeningQuote(text_, closing),
-                          "ключ \"" + name + "\" повторяется в объекте");
+                          wording::arg(wording::say("JsonReading", "ключ \"%1\" повторяется в объекте"), {name}));
         }
         key_ = std::move(name);
         return true;
@@ -105,7 +107,7 @@ class BoundedBuilder {
         // 406: a number the parser read as a double's infinity.
         if (error.id == 406)
             return refuse(JsonFault::NumberOutOfRange, byte + 1 - std::min(byte + 1, token.size()),
-                          "число " + token + " вне диапазона чисел double");
+                          wording::arg(wording::say("JsonReading", "число %1 вне диапазона чисел double"), {token}));
         return refuse(JsonFault::Malformed, byte, parseReason(error.what()));
     }
 
@@ -138,7 +140,8 @@ class BoundedBuilder {
     bool open(Json&& container) {
         if (stack_.size() == maxDepth_)
             return refuse(JsonFault::TooDeep, static_cast<std::size_t>(lastRead_ - text_.data()),
-                          "вложенность глубже " + std::to_string(maxDepth_) + " уровней");
+                          wording::arg(wording::say("JsonReading", "вложенность глубже %1 уровней"),
+                                       {std::to_string(maxDepth_)}));
         const bool object = container.is_object();
         stack_.push_back(place(std::move(container)));
         if (object) keys_.emplace_back();
@@ -182,6 +185,6 @@ std::string placeInText(const std::string& text, std::size_t byte) {
     const std::size_t line = static_cast<std::size_t>(std::ranges::count(before, '\n')) + 1;
     const std::string_view onLine =
         lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
-    return "в строке " + std::to_string(line) + ", столбце " +
-           std::to_string(numtext::CharacterCount(onLine) + 1);
+    return wording::arg(wording::say("JsonReading", "в строке %1, столбце %2"),
+                        {std::to_string(line), std::to_string(numtext::CharacterCount(onLine) + 1)});
 }

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLocale>
 #include <QMenu>
 #include <QSettings>
 #include <QWidget>
 
+#include "window/DialogLook.h"
 #include "window/Handlers.h"
 #include "wording/Catalogue.h"
 
@@ -52,7 +54,9 @@ void addLanguageMenu(QWidget& window) {
         const wording::Language language = entry.language;
         connectHandler(action, &QAction::triggered, &window, [language] {
             saveLanguage(language);
-            if (language != wording::currentLanguage()) wording::useLanguage(language);
+            if (language == wording::currentLanguage()) return;
+            wording::useLanguage(language);
+            QLocale::setDefault(interfaceLocale());
         });
     }
     QAction* entry = menu->menuAction();

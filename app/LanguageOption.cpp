@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "wording/Say.h"
+
 LanguageOption takeLanguageOption(int& argc, char** argv) {
     LanguageOption option;
     int kept = 1;
@@ -10,7 +12,7 @@ LanguageOption takeLanguageOption(int& argc, char** argv) {
         std::optional<std::string> value;
         if (std::strcmp(argument, "--lang") == 0) {
             if (i + 1 < argc) value = argv[++i];
-            else option.refusal = "после --lang нет значения";
+            else option.refusal = wording::say("LanguageOption", "после --lang нет значения");
         } else if (std::strncmp(argument, "--lang=", 7) == 0) {
             value = argument + 7;
         } else {
@@ -20,7 +22,9 @@ LanguageOption takeLanguageOption(int& argc, char** argv) {
         if (!value) continue;
         option.language = wording::languageOfCode(*value);
         if (!option.language)
-            option.refusal = "--lang: неизвестное значение \"" + *value + "\", возможны ru, en";
+            option.refusal = wording::arg(
+                wording::say("LanguageOption", "--lang: неизвестное значение \"%1\", возможны ru, en"),
+                {*value});
     }
     argc = kept;
     argv[argc] = nullptr;

@@ -1,8 +1,12 @@
 #include "app/OptionParser.h"
 
+#include "wording/Say.h"
+
 #include <algorithm>
 
-const std::string SeeHelp = " (см. hob-calculator --help)";
+std::string SeeHelp() {
+    return wording::say("OptionParser", " (см. hob-calculator --help)");
+}
 
 namespace {
 
@@ -61,28 +65,31 @@ GivenOptions ParseOptions(const std::vector<std::string>& arguments) {
         const std::optional<std::size_t> lettered =
             letter != 0 ? rowNamed({}, letter) : std::nullopt;
         if (!lettered && (argument.rfind("--", 0) != 0 || argument.size() == 2)) {
-            refuse("неизвестный аргумент \"" + argument + "\"" + SeeHelp);
+            refuse(wording::arg(wording::say("OptionParser", "неизвестный аргумент \"%1\""), {argument}) +
+                   SeeHelp());
         }
         const std::size_t equals = lettered ? std::string::npos : argument.find('=');
         const std::string name =
             lettered ? rows[*lettered].name
                      : argument.substr(2, equals == std::string::npos ? equals : equals - 2);
         if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
-            refuse("параметр --" + name + " указан дважды");
+            refuse(wording::arg(wording::say("OptionParser", "параметр --%1 указан дважды"), {name}));
         }
         seen.push_back(name);
 
         const std::optional<std::size_t> row = lettered ? lettered : rowNamed(name, 0);
-        if (!row) refuse("неизвестный параметр --" + name + SeeHelp);
+        if (!row)
+            refuse(wording::arg(wording::say("OptionParser", "неизвестный параметр --%1"), {name}) +
+                   SeeHelp());
         if (rows[*row].value.empty() || (series && rows[*row].flagInSeries)) {
-            if (equals != std::string::npos) refuse("параметр --" + name + " не имеет значения");
+            if (equals != std::string::npos) refuse(wording::arg(wording::say("OptionParser", "параметр --%1 не имеет значения"), {name}));
             values[*row] = "";
         } else if (equals != std::string::npos) {
             values[*row] = argument.substr(equals + 1);
         } else if (i + 1 < arguments.size()) {
             values[*row] = arguments[++i];
         } else {
-            refuse("после --" + name + " нет значения");
+            refuse(wording::arg(wording::say("OptionParser", "после --%1 нет значения"), {name}));
         }
     }
     return GivenOptions(std::move(values));
@@ -95,9 +102,11 @@ void CheckRequests(const GivenOptions& given) {
             return HasRole(requests, row.role) && given.of(row);
         });
     };
-    if (!asked(Outputs)) refuse("нужен " + OptionsListed(Outputs) + SeeHelp);
+    if (!asked(Outputs))
+        refuse(wording::arg(wording::say("OptionParser", "нужен %1"), {OptionsListed(Outputs)}) +
+               SeeHelp());
     for (const CommandOption& row : rows) {
         if (row.takenBy != 0 && given.of(row) && !asked(row.takenBy))
-            refuse(row.unread + " " + OptionsListed(row.takenBy) + SeeHelp);
+            refuse(row.unread + " " + OptionsListed(row.takenBy) + SeeHelp());
     }
 }

@@ -39,5 +39,5 @@ GivenOptions ParseOptions(const std::vector<std::string>& arguments);
 // Throws OptionRefused.
 void CheckRequests(const GivenOptions& given);
 
-// The text after "см." of every refusal of the options.
-extern const std::string SeeHelp;
+// The pointer to the help that ends every refusal of the options: " (см. hob-calculator --help)".
+std::string SeeHelp();

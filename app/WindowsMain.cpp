@@ -32,9 +32,9 @@ HOB_TOOLKIT_ENTRY int hobRunWindows(int argc, char** argv, const char* designFil
     QApplication::setApplicationName(print::ProgramTitle);
     QGuiApplication::setDesktopFileName("io.github.hobtools.HobCalculator");
     QGuiApplication::setWindowIcon(programIcon());
-    // Russian wherever Qt words something itself (the file types of the file dialog); the
-    // windows' numbers have their own texts and keep them.
-    QLocale::setDefault(InterfaceLocale);
+    // The windows' language wherever Qt words something itself (the file types of the file
+    // dialog); the windows' numbers have their own texts and keep them.
+    QLocale::setDefault(interfaceLocale());
     useDefaultColormapOnX11(application);
     closeWindowsLostOnX11(application);
 

@@ -62,7 +62,8 @@ double PathAngle(double r, double u, double v, double radius) {
     const double y = r - v;
     if (radius < y) return NotANumber;
     const double s = std::sqrt(radius * radius - y * y);
-    return u / r + std::max(std::atan2(s, y) - s / r, std::atan2(-s, y) + s / r);
+    // Of the two, max(atan2(s, y) - s / r, atan2(-s, y) + s / r): atan2 is odd in s.
+    return u / r + std::fabs(std::atan2(s, y) - s / r);
 }
 
 double RolledAngle(const Wheel& wheel, const Rack& rack, double radius, double from, double to,

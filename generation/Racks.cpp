@@ -51,11 +51,9 @@ ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling,
     const double axialAngle = d.AlphaX0;
     const double axialThickness = d.Sn0 / std::cos(gamma);
     meanRadius_ = d.Dm0 / 2;
-    const double mean = meanRadius_;
-    const AxialFlank straight = [=](double radius) {
-        return axialThickness / 2 - (radius - mean) * std::tan(axialAngle);
-    };
-    flank_ = flank ? flank : straight;
+    axialHalf_ = axialThickness / 2;
+    axialSlope_ = std::tan(axialAngle);
+    flank_ = std::move(flank);
 
     // The hob's axis lies at the lead angle to the wheel's transverse plane: a right-hand
     // thread turns about (cos g, 0, -sin g) with its second radial (sin g, 0, cos g), so that
@@ -69,7 +67,7 @@ ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling,
     tipRadius_ = d.Ra0;
     const double tip = meanRadius_ + d.Ha0;
     tipCentreR_ = tip - d.Ra0;
-    tipCentreW_ = straight(tipCentreR_) - d.Ra0 / std::cos(axialAngle);
+    tipCentreW_ = StraightHalfWidth(tipCentreR_) - d.Ra0 / std::cos(axialAngle);
     flankEndAngle_ = std::numbers::pi / 2 - axialAngle;
     junctionR_ = tipCentreR_ + d.Ra0 * std::sin(axialAngle);
     flankTop_ = -FlankReach(d, axialAngle);
@@ -82,43 +80,86 @@ ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling,
                    std::numbers::pi / 2, tolerance);
 }
 
-ThreadRack::Projected ThreadRack::Project(double radius, double tau, double axial) const {
-    const double x = radius * std::sin(tau) * radialX_ + (sign_ * axial + lead_ * tau) * axisX_;
-    return {sign_ * x, radius * std::cos(tau) - meanRadius_};
+double ThreadRack::StraightHalfWidth(double radius) const {
+    return axialHalf_ - (radius - meanRadius_) * axialSlope_;
+}
+
+double ThreadRack::AxialHalfWidth(double radius) const {
+    return flank_ ? flank_(radius) : StraightHalfWidth(radius);
+}
+
+ThreadRack::Projected ThreadRack::Project(double radius, double sinTau, double cosTau, double tau,
+                                          double axial) const {
+    const double x = radius * sinTau * radialX_ + (sign_ * axial + lead_ * tau) * axisX_;
+    return {sign_ * x, radius * cosTau - meanRadius_};
 }
 
 double ThreadRack::FlankPoint(double v) const {
-    const double reach = std::acos(std::min(1.0, (meanRadius_ + v) / junctionR_));
-    const auto outward = [&](double tau) {
-        const double radius = (meanRadius_ + v) / std::cos(tau);
-        return Project(radius, tau, flank_(radius)).u;
+    const double height = meanRadius_ + v;
+    const double ratio = std::min(1.0, height / junctionR_);
+    // Turned by tau, the thread's points at depth v lie at the radius height / cos tau.
+    const auto turned = [&](double sinTau, double cosTau, double tau) {
+        const double radius = height / cosTau;
+        return Project(radius, sinTau, cosTau, tau, AxialHalfWidth(radius)).u;
     };
-    if (reach == 0) return outward(0);
-    return LargestValue(outward, -reach, reach, sampling_.coarse, sampling_.tolerance).value;
+    const auto outward = [&](double tau) { return turned(std::sin(tau), std::cos(tau), tau); };
+    if (ratio == 1) return outward(0);
+    const double reach = std::acos(ratio);
+    if (flank_)
+        return LargestValue(outward, -reach, reach, sampling_.coarse, sampling_.tolerance).value;
+    // The straight flank's outermost point is at an end or where du / dtau = 0: with
+    // R = h / cos tau, x = h tan tau X + (sign w(R) + L tau) A and w' = -tan AlphaX0 = -S,
+    // cos^2 tau dx / dtau = h X - sign S h A sin tau + L A cos^2 tau, a quadratic in sin tau.
+    // As P(s) = a s^2 + b s + c, du / dtau has the sign of -sign P(sin tau).
+    const double a = lead_ * axisX_;
+    const double b = sign_ * axialSlope_ * height * axisX_;
+    const double c = -(lead_ * axisX_ + height * radialX_);
+    const double discriminant = b * b - 4 * a * c;
+    const double limit = std::sqrt(1 - ratio * ratio);  // sin reach
+    double inside[2];
+    int roots = 0;
+    if (discriminant >= 0) {
+        // The two roots without cancellation.
+        const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
+        for (const double sine : {q / a, c / q})
+            if (std::fabs(sine) < limit) inside[roots++] = sine;
+    }
+    const auto atRoot = [&](double sine) {
+        return turned(sine, std::sqrt(1 - sine * sine), std::asin(sine));
+    };
+    // A single root where u stops rising and starts falling is the largest value; else the
+    // ends count too.
+    if (roots == 1 && sign_ * (2 * a * inside[0] + b) > 0) return atRoot(inside[0]);
+    double best = std::max(outward(-reach), outward(reach));
+    for (int k = 0; k < roots; ++k) best = std::max(best, atRoot(inside[k]));
+    return best;
 }
 
-RackPoint ThreadRack::TipSupportAt(double omega, double tau) const {
+RackPoint ThreadRack::TipSupportAt(double sinOmega, double cosOmega, double tau) const {
     // Along the direction n = (sin omega, cos omega), a point of the rounding at angle theta
     // about its centre reaches A R + B w plus terms that do not depend on theta.
-    const double a =
-        sign_ * std::sin(omega) * std::sin(tau) * radialX_ + std::cos(omega) * std::cos(tau);
-    const double b = std::sin(omega) * axisX_;
+    const double sinTau = std::sin(tau);
+    const double cosTau = std::cos(tau);
+    const double a = sign_ * sinOmega * sinTau * radialX_ + cosOmega * cosTau;
+    const double b = sinOmega * axisX_;
     const double best = std::atan2(b, a);
     const double theta = std::clamp(best, -flankEndAngle_, flankEndAngle_);
     const double radius = tipCentreR_ + tipRadius_ * std::cos(theta);
     const double axial = tipCentreW_ + tipRadius_ * std::sin(theta);
-    const Projected p = Project(radius, tau, axial);
+    const Projected p = Project(radius, sinTau, cosTau, tau, axial);
     return {p.u, p.v, best >= flankEndAngle_};
 }
 
 RackPoint ThreadRack::TipSupport(double omega) const {
+    const double sinOmega = std::sin(omega);
+    const double cosOmega = std::cos(omega);
     const auto along = [&](double tau) {
-        const RackPoint p = TipSupportAt(omega, tau);
-        return p.u * std::sin(omega) + p.v * std::cos(omega);
+        const RackPoint p = TipSupportAt(sinOmega, cosOmega, tau);
+        return p.u * sinOmega + p.v * cosOmega;
     };
     const Extremum best =
         LargestValue(along, -reach_, reach_, sampling_.coarse, sampling_.tolerance);
-    return TipSupportAt(omega, best.at);
+    return TipSupportAt(sinOmega, cosOmega, best.at);
 }
 
 const char* CodeName(WheelProblem problem) {

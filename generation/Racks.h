@@ -100,11 +100,16 @@ class ThreadRack final : public Rack {
     };
     // A point of the thread at radius R, turned by tau about the hob's axis, at axial
     // position w of the tooth's axial section, as it is seen along the wheel's axis.
-    Projected Project(double radius, double tau, double axial) const;
-    RackPoint TipSupportAt(double omega, double tau) const;
+    Projected Project(double radius, double sinTau, double cosTau, double tau,
+                      double axial) const;
+    // The axial half width of the tooth at a radius: the straight flank's or the one given.
+    double StraightHalfWidth(double radius) const;
+    double AxialHalfWidth(double radius) const;
+    RackPoint TipSupportAt(double sinOmega, double cosOmega, double tau) const;
 
     Sampling sampling_;
-    AxialFlank flank_;
+    AxialFlank flank_;  // empty for the straight flank
+    double axialHalf_, axialSlope_;
     double sign_;
     double meanRadius_, lead_, reach_;
     double axisX_, radialX_;  // the x components of the hob's axis and of its second radial

@@ -25,6 +25,229 @@
     </message>
 </context>
 <context>
+    <name>CommandHelp</name>
+    <message>
+        <source>
+только с %1</source>
+        <translation>
+only with %1</translation>
+    </message>
+    <message>
+        <source>Расчет червячной фрезы.
+
+  hob-calculator          окно программы
+  hob-calculator ПАРАМЕТРЫ
+                        расчет без окна: JSON, PDF, DXF или CSV
+  hob-calculator --batch ТАБЛИЦА.csv --out ПАПКА [--report]
+                        серия расчетов без окна
+</source>
+        <translation>Hob design.
+
+  hob-calculator          the program&apos;s window
+  hob-calculator OPTIONS
+                        design without a window: JSON, PDF, DXF or CSV
+  hob-calculator --batch TABLE.csv --out FOLDER [--report]
+                        a series of designs without a window
+</translation>
+    </message>
+    <message>
+        <source>Код выхода: 0 - готово; 1 - файл не читается или не записывается;
+2 - исходные данные, выбор или параметры отклонены (в серии - хотя бы
+одна строка).
+</source>
+        <translation>Exit status: 0 - done; 1 - a file cannot be read or written;
+2 - input data, a choice or an option refused (in a series - at least
+one row).
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--section: неизвестное значение &quot;%1&quot;, возможны %2</source>
+        <translation>--section: unknown value &quot;%1&quot;, possible: %2</translation>
+    </message>
+    <message>
+        <source>--teeth-shown: &quot;%1&quot; - не целое число от %2 до %3</source>
+        <translation>--teeth-shown: &quot;%1&quot; is not a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>для --batch нужна папка --out</source>
+        <translation>--batch needs a folder --out</translation>
+    </message>
+    <message>
+        <source>с --batch указываются только --out и --report: параметры расчетов берутся из столбцов таблицы</source>
+        <translation>with --batch only --out and --report are given: the designs&apos; options come from the table&apos;s columns</translation>
+    </message>
+    <message>
+        <source>предупреждение: </source>
+        <translation>warning: </translation>
+    </message>
+</context>
+<context>
+    <name>CommandOptions</name>
+    <message>
+        <source> (без параметра &quot;%1&quot;)</source>
+        <translation> (default &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>сечение профиля (без параметра %1):</source>
+        <translation>section of the profile (default %1):</translation>
+    </message>
+    <message>
+        <source>расчет в JSON на стандартный вывод</source>
+        <translation>the design as JSON on standard output</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.pdf</source>
+        <translation>FILE.pdf</translation>
+    </message>
+    <message>
+        <source>семь листов расчета в одном PDF;
+с --batch без файла: отчет каждой строки в папке серии</source>
+        <translation>the design&apos;s seven sheets in one PDF;
+with --batch, no file: each row&apos;s report in the series folder</translation>
+    </message>
+    <message>
+        <source>профиль зубьев фрезы: %1</source>
+        <translation>the hob&apos;s tooth profile: %1</translation>
+    </message>
+    <message>
+        <source>впадины колеса, нарезаемого фрезой: %1</source>
+        <translation>tooth spaces of the gear the hob cuts: %1</translation>
+    </message>
+    <message>
+        <source>--section и --teeth-shown задают профиль для</source>
+        <translation>--section and --teeth-shown set the profile for</translation>
+    </message>
+    <message>
+        <source>число зубьев профиля или впадин колеса, %1..%2 (без параметра %3)</source>
+        <translation>teeth of the profile or spaces of the gear, %1..%2 (default %3)</translation>
+    </message>
+    <message>
+        <source>--teeth-shown задает число зубьев для</source>
+        <translation>--teeth-shown sets the number of teeth for</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>степень точности: </source>
+        <translation>accuracy grade: </translation>
+    </message>
+    <message>
+        <source>модуль, мм, с точкой: 1.125</source>
+        <translation>module, mm, with a point: 1.125</translation>
+    </message>
+    <message>
+        <source>число зубьев, %1..%2</source>
+        <translation>number of teeth, %1..%2</translation>
+    </message>
+    <message>
+        <source>материал колеса</source>
+        <translation>gear material</translation>
+    </message>
+    <message>
+        <source>коэффициент высоты: </source>
+        <translation>addendum coefficient: </translation>
+    </message>
+    <message>
+        <source>тип фрезы, из допустимых для класса точности и модуля</source>
+        <translation>hob type, among those admitted for the accuracy class and module</translation>
+    </message>
+    <message>
+        <source>задний угол при вершине, градусы</source>
+        <translation>tip relief angle, degrees</translation>
+    </message>
+    <message>
+        <source>правозаходная или левозаходная</source>
+        <translation>right-hand or left-hand</translation>
+    </message>
+    <message>
+        <source>шлифованный или не шлифованный профиль</source>
+        <translation>ground or unground profile</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.json</source>
+        <translation>FILE.json</translation>
+    </message>
+    <message>
+        <source>параметры из объекта &quot;input&quot; вывода --json;
+параметры командной строки заменяют их</source>
+        <translation>the options of the &quot;input&quot; object of --json output;
+options on the command line replace them</translation>
+    </message>
+    <message>
+        <source>ТАБЛИЦА.csv</source>
+        <translation>TABLE.csv</translation>
+    </message>
+    <message>
+        <source>серия расчетов, строка таблицы - расчет: в заголовке имена
+параметров без &quot;--&quot; и name - имя файлов строки (без него
+номер строки); разделитель &quot;;&quot; или &quot;,&quot; как в заголовке,
+UTF-8; пустое значение - параметр не указан</source>
+        <translation>a series of designs, a row of the table a design: the header names
+the options without &quot;--&quot; and name - the name of the row&apos;s files (without it
+the row&apos;s number); separator &quot;;&quot; or &quot;,&quot; as in the header,
+UTF-8; an empty value - the option not given</translation>
+    </message>
+    <message>
+        <source>ПАПКА</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>папка серии: файл расчета каждой строки ИМЯ%1
+(с --report и ИМЯ%2) и сводка %3</source>
+        <translation>the series folder: each row&apos;s design file NAME%1
+(with --report also NAME%2) and the summary %3</translation>
+    </message>
+    <message>
+        <source>--out задает папку для</source>
+        <translation>--out sets the folder for</translation>
+    </message>
+    <message>
+        <source>эта справка</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>версия программы</source>
+        <translation>the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>Что рассчитать, хотя бы одно:</source>
+        <translation>What to make, at least one:</translation>
+    </message>
+    <message>
+        <source>Профиль фрезы и впадины колеса:</source>
+        <translation>The hob&apos;s profile and the gear&apos;s spaces:</translation>
+    </message>
+    <message>
+        <source>Исходные данные, тексты как в окне исходных данных:</source>
+        <translation>Input data, texts as in the input data window:</translation>
+    </message>
+    <message>
+        <source>Тип фрезы; без параметра то, что окно типа фрезы предлагает первым:</source>
+        <translation>Hob type; by default what the hob type window offers first:</translation>
+    </message>
+    <message>
+        <source>Расчет из файла:</source>
+        <translation>Design from a file:</translation>
+    </message>
+    <message>
+        <source>Серия расчетов в одном запуске:</source>
+        <translation>A series of designs in one run:</translation>
+    </message>
+    <message>
+        <source>Программа:</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <source> или </source>
+        <translation> or </translation>
+    </message>
+</context>
+<context>
     <name>CoreWords</name>
     <message>
         <source>Неверная степень точности %1</source>
@@ -180,6 +403,41 @@
     </message>
 </context>
 <context>
+    <name>DesignCalculation</name>
+    <message>
+        <source>--%1: неизвестное значение &quot;%2&quot;, возможны %3</source>
+        <translation>--%1: unknown value &quot;%2&quot;, possible: %3</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; нет в списке окна исходных данных: %3</source>
+        <translation>--%1: &quot;%2&quot; is not in the list of the input data window: %3</translation>
+    </message>
+    <message>
+        <source>--relief: неизвестное значение &quot;%1&quot;, возможны %2</source>
+        <translation>--relief: unknown value &quot;%1&quot;, possible: %2</translation>
+    </message>
+    <message>
+        <source>класса точности %1 и модуля %2</source>
+        <translation>accuracy class %1 and module %2</translation>
+    </message>
+    <message>
+        <source>для %1 нет допустимого типа фрезы</source>
+        <translation>no hob type is admitted for %1</translation>
+    </message>
+    <message>
+        <source>--type: тип фрезы %1 не допускается для %2</source>
+        <translation>--type: hob type %1 is not admitted for %2</translation>
+    </message>
+    <message>
+        <source>; допустимых типов нет</source>
+        <translation>; no type is admitted</translation>
+    </message>
+    <message>
+        <source>; допустимы %1</source>
+        <translation>; admitted: %1</translation>
+    </message>
+</context>
+<context>
     <name>DesignDocument</name>
     <message>
         <source>Правая кнопка мыши - меню окна:</source>
@@ -196,6 +454,61 @@
     <message>
         <source>Файл %1 не найден; он убран из списка последних расчетов.</source>
         <translation>File %1 not found; it has been removed from the recent designs.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFile</name>
+    <message>
+        <source>файл %1: %2</source>
+        <translation>file %1: %2</translation>
+    </message>
+    <message>
+        <source>вложенность JSON глубже %1 уровней: это не файл расчета</source>
+        <translation>JSON nested deeper than %1 levels: not a design file</translation>
+    </message>
+    <message>
+        <source>ошибка JSON %1: %2</source>
+        <translation>JSON error %1: %2</translation>
+    </message>
+    <message>
+        <source>это не файл расчета: нет объекта JSON</source>
+        <translation>not a design file: no JSON object</translation>
+    </message>
+    <message>
+        <source>это не файл расчета червячной фрезы: &quot;format&quot; не &quot;%1&quot;</source>
+        <translation>not a hob design file: &quot;format&quot; is not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; должно быть целым числом не меньше 0</source>
+        <translation>&quot;version&quot; must be a whole number not below 0</translation>
+    </message>
+    <message>
+        <source>версия файла %1 новее, чем читает эта программа (%2); откройте его более новой версией программы</source>
+        <translation>file version %1 is newer than this program reads (%2); open it with a newer version of the program</translation>
+    </message>
+    <message>
+        <source>нет объекта &quot;input&quot; с параметрами расчета</source>
+        <translation>no &quot;input&quot; object with the design&apos;s options</translation>
+    </message>
+    <message>
+        <source>в &quot;input&quot; неизвестный параметр &quot;%1&quot;</source>
+        <translation>unknown option &quot;%1&quot; in &quot;input&quot;</translation>
+    </message>
+    <message>
+        <source>в &quot;input&quot; значение &quot;%1&quot; должно быть текстом</source>
+        <translation>the value of &quot;%1&quot; in &quot;input&quot; must be a text</translation>
+    </message>
+    <message>
+        <source>больше %1 МиБ: это не файл расчета</source>
+        <translation>larger than %1 MiB: not a design file</translation>
+    </message>
+    <message>
+        <source>расчет не принят: %1</source>
+        <translation>design not accepted: %1</translation>
+    </message>
+    <message>
+        <source>файл %1: сохраненное значение %2 не совпадает с расчетом по исходным данным; результаты рассчитаны заново</source>
+        <translation>file %1: the stored value %2 differs from the design of the input data; the results are calculated again</translation>
     </message>
 </context>
 <context>
@@ -394,6 +707,36 @@
     </message>
 </context>
 <context>
+    <name>JsonReading</name>
+    <message>
+        <source>ключ &quot;%1&quot; повторяется в объекте</source>
+        <translation>key &quot;%1&quot; repeated in the object</translation>
+    </message>
+    <message>
+        <source>число %1 вне диапазона чисел double</source>
+        <translation>number %1 beyond the range of a double</translation>
+    </message>
+    <message>
+        <source>вложенность глубже %1 уровней</source>
+        <translation>nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>в строке %1, столбце %2</source>
+        <translation>at line %1, column %2</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageOption</name>
+    <message>
+        <source>после --lang нет значения</source>
+        <translation>--lang has no value</translation>
+    </message>
+    <message>
+        <source>--lang: неизвестное значение &quot;%1&quot;, возможны ru, en</source>
+        <translation>--lang: unknown value &quot;%1&quot;, possible: ru, en</translation>
+    </message>
+</context>
+<context>
     <name>MainDimensionRows</name>
     <message>
         <source>Число стружечных канавок  </source>
@@ -490,6 +833,151 @@
     <message>
         <source>12.Глубина стружечной канавки Нк, мм </source>
         <translation>12.Flute depth Hk, mm </translation>
+    </message>
+</context>
+<context>
+    <name>OptionParser</name>
+    <message>
+        <source> (см. hob-calculator --help)</source>
+        <translation> (see hob-calculator --help)</translation>
+    </message>
+    <message>
+        <source>неизвестный аргумент &quot;%1&quot;</source>
+        <translation>unknown argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>параметр --%1 указан дважды</source>
+        <translation>option --%1 given twice</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр --%1</source>
+        <translation>unknown option --%1</translation>
+    </message>
+    <message>
+        <source>параметр --%1 не имеет значения</source>
+        <translation>option --%1 takes no value</translation>
+    </message>
+    <message>
+        <source>после --%1 нет значения</source>
+        <translation>--%1 has no value</translation>
+    </message>
+    <message>
+        <source>нужен %1</source>
+        <translation>needed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>Не удается составить документ PDF</source>
+        <translation>Cannot compose the PDF document</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFailures</name>
+    <message>
+        <source>библиотека печати не загружена</source>
+        <translation>the printing library is not loaded</translation>
+    </message>
+    <message>
+        <source>принтер не принимает задания</source>
+        <translation>the printer does not accept jobs</translation>
+    </message>
+    <message>
+        <source>нет такой очереди печати</source>
+        <translation>no such print queue</translation>
+    </message>
+    <message>
+        <source>принтер остановлен</source>
+        <translation>the printer is stopped</translation>
+    </message>
+    <message>
+        <source>сервер печати занят</source>
+        <translation>the print server is busy</translation>
+    </message>
+    <message>
+        <source>сервер печати недоступен</source>
+        <translation>the print server is unavailable</translation>
+    </message>
+    <message>
+        <source>нет прав на печать</source>
+        <translation>not allowed to print</translation>
+    </message>
+    <message>
+        <source>принтер не принимает документы PDF</source>
+        <translation>the printer does not accept PDF documents</translation>
+    </message>
+    <message>
+        <source>документ слишком велик для сервера печати</source>
+        <translation>the document is too large for the print server</translation>
+    </message>
+    <message>
+        <source>сервер печати требует шифрованного соединения</source>
+        <translation>the print server requires an encrypted connection</translation>
+    </message>
+    <message>
+        <source>сервер печати отказал в печати</source>
+        <translation>the print server refused to print</translation>
+    </message>
+    <message>
+        <source>сокет не найден</source>
+        <translation>socket not found</translation>
+    </message>
+    <message>
+        <source>соединение отклонено</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>время ожидания истекло</source>
+        <translation>timed out</translation>
+    </message>
+    <message>
+        <source>узел недостижим</source>
+        <translation>host unreachable</translation>
+    </message>
+    <message>
+        <source>сеть недостижима</source>
+        <translation>network unreachable</translation>
+    </message>
+    <message>
+        <source>узел выключен</source>
+        <translation>host is down</translation>
+    </message>
+    <message>
+        <source>имя сервера не найдено</source>
+        <translation>server name not found</translation>
+    </message>
+    <message>
+        <source>Печать не удалась: </source>
+        <translation>Printing failed: </translation>
+    </message>
+    <message>
+        <source>сервер печати %1 недоступен</source>
+        <translation>print server %1 unreachable</translation>
+    </message>
+    <message>
+        <source>сервер печати прервал задание</source>
+        <translation>the print server aborted the job</translation>
+    </message>
+    <message>
+        <source>Принтер по умолчанию не выбран</source>
+        <translation>No default printer is set</translation>
+    </message>
+    <message>
+        <source>сервер печати не отвечает</source>
+        <translation>the print server does not answer</translation>
+    </message>
+    <message>
+        <source>сервер печати не дал правильного ответа</source>
+        <translation>the print server gave no valid answer</translation>
+    </message>
+    <message>
+        <source>документ не создан</source>
+        <translation>the document was not created</translation>
     </message>
 </context>
 <context>

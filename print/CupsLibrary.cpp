@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 #include "print/PrintFailures.h"
@@ -12,7 +14,7 @@ namespace {
 
 std::runtime_error notLoaded(const char* reason) {
     return printFailure(reason ? QString::fromLocal8Bit(reason)
-                               : QStringLiteral("библиотека печати не загружена"));
+                               : QCoreApplication::translate("PrintFailures", "библиотека печати не загружена"));
 }
 
 template <typename Function>

@@ -1,6 +1,7 @@
 #include "print/PdfFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -49,7 +50,8 @@ std::optional<QByteArray> pdfPages(const std::vector<Page>& pages, const QPageSi
 QByteArray pdfDocument(const std::vector<Page>& pages, const DocumentName& name) {
     // A buffer in memory takes every byte: the painter fails only for want of memory.
     const std::optional<QByteArray> bytes = pdfPages(pages, QPageSize(QPageSize::A4), name);
-    if (!bytes) throw std::runtime_error("Не удается составить документ PDF");
+    if (!bytes) throw std::runtime_error(
+            QCoreApplication::translate("PdfFile", "Не удается составить документ PDF").toStdString());
     return *bytes;
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+#include "wording/Words.h"
+
 namespace print {
 
 // The words of a failed print, one place for every text the print path shows.
@@ -11,14 +13,16 @@ namespace print {
 std::runtime_error printFailure(const QString& reason);
 
 // Not a failure of the print system: the server said it has no default printer.
-inline const QString NoDefaultPrinter = QStringLiteral("Принтер по умолчанию не выбран");
+inline constexpr wording::Words NoDefaultPrinter =
+    wording::words("PrintFailures", "Принтер по умолчанию не выбран");
 
 // The server took the connection and then said nothing within the time allowed.
-inline const QString ServerNotAnswering = QStringLiteral("сервер печати не отвечает");
+inline constexpr wording::Words ServerNotAnswering =
+    wording::words("PrintFailures", "сервер печати не отвечает");
 
 // The server closed the connection or answered what is no HTTP and IPP.
-inline const QString ServerAnswerGarbled =
-    QStringLiteral("сервер печати не дал правильного ответа");
+inline constexpr wording::Words ServerAnswerGarbled =
+    wording::words("PrintFailures", "сервер печати не дал правильного ответа");
 
 // The server took the document and then gave the job up, with its words on the job.
 QString jobGivenUp(const QString& serverWords);

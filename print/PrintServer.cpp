@@ -76,12 +76,12 @@ struct PrintServer::Connection {
     // Why a request came to no good answer. The library's last error is not asked: a
     // request that got no answer leaves the status of an earlier one there.
     QString whyNot(ipp_t* response) const {
-        if (timedOut) return ServerNotAnswering;
+        if (timedOut) return ServerNotAnswering.text();
         if (response != nullptr && !succeeded(response))
             return refusal(cups().ippGetStatusCode(response), textOf(response, "status-message"));
         const http_status_t status = cups().httpGetStatus(http);
         if (response == nullptr && status >= HTTP_STATUS_BAD_REQUEST) return httpRefusal(status);
-        return ServerAnswerGarbled;
+        return ServerAnswerGarbled.text();
     }
 };
 
@@ -124,11 +124,11 @@ DefaultPrinter PrintServer::defaultPrinter() {
 // The lookup of the default printer tells no reason, so the server is asked for its
 // default once more: "no default printer" only when it answers that it has none.
 std::runtime_error PrintServer::noDefaultPrinter() {
-    if (connection_->timedOut) return printFailure(ServerNotAnswering);
+    if (connection_->timedOut) return printFailure(ServerNotAnswering.text());
     const Response answer = owned(cups().cupsDoRequest(
         connection_->http, cups().ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
     if (answer && cups().ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
-        return std::runtime_error(NoDefaultPrinter.toStdString());
+        return std::runtime_error(NoDefaultPrinter.text().toStdString());
     // The server has a default, but the one the user's settings name is not there.
     if (succeeded(answer.get())) return printFailure(refusal(IPP_STATUS_ERROR_NOT_FOUND, {}));
     return printFailure(connection_->whyNot(answer.get()));

@@ -1,10 +1,12 @@
 #include "print/PrinterCanvas.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <optional>
 #include <stdexcept>
 
 #include "print/PdfFile.h"
+#include "print/PrintFailures.h"
 #include "print/PrintServer.h"
 
 namespace print {
@@ -15,7 +17,7 @@ void PrinterCanvas::sendPage(const Page& page, const DocumentName& name) {
     PrintServer server;
     const DefaultPrinter printer = server.defaultPrinter();
     const std::optional<QByteArray> pdf = pdfPages({page}, printer.paper, name);
-    if (!pdf) throw std::runtime_error("Печать не удалась: документ не создан");
+    if (!pdf) throw printFailure(QCoreApplication::translate("PrintFailures", "документ не создан"));
     server.printPdf(printer, name.title(), *pdf);
 }
 

@@ -1,5 +1,7 @@
 #include "window/DialogLook.h"
 
+#include "wording/Language.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
@@ -15,6 +17,12 @@
 
 #include "window/ButtonKeys.h"
 #include "window/Fonts.h"
+
+QLocale interfaceLocale() {
+    if (wording::currentLanguage() == wording::Language::English)
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return QLocale(QLocale::Russian, QLocale::Russia);
+}
 
 namespace {
 
@@ -39,9 +47,9 @@ class RussianFileColumns : public QIdentityProxyModel {
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
         if (index.column() == SizeColumn && !files->isDir(source))
-            return InterfaceLocale.formattedDataSize(files->size(source));
+            return interfaceLocale().formattedDataSize(files->size(source));
         if (index.column() == DateColumn)
-            return InterfaceLocale.toString(files->lastModified(source), QLocale::ShortFormat);
+            return interfaceLocale().toString(files->lastModified(source), QLocale::ShortFormat);
         return QIdentityProxyModel::data(index, role);
     }
 };
@@ -56,7 +64,7 @@ void plainButtons(QDialog& dialog) {
 
 void giveProgramLook(QDialog& dialog) {
     dialog.setFont(pixelFont(WindowFace, 11));
-    dialog.setLocale(InterfaceLocale);
+    dialog.setLocale(interfaceLocale());
     plainButtons(dialog);
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);

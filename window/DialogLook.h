@@ -6,8 +6,9 @@ class QDialog;
 class QFileDialog;
 
 // The dialogs the program opens over its windows, in the windows' face and look rather than
-// in the desktop's: the interface's language is Russian in them as in the windows.
-inline const QLocale InterfaceLocale{QLocale::Russian, QLocale::Russia};
+// in the desktop's: the interface's language is the windows' in them.
+// The locale of the interface's language: Russian, or British English for English.
+QLocale interfaceLocale();
 
 // The face of the windows, plain buttons with no icons (as the windows' own), the focus mark
 // from the first showing, Russian, and wide enough that the title bar holds the title.

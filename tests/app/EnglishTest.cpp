@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -157,6 +158,30 @@ TEST_F(EnglishRun, PseudoTranslationListsWhatWouldClip) {
     std::cout << "pseudo-translation (+40 %): " << clipped.size() << " controls would clip\n";
     for (const QString& line : clipped) std::cout << "  " << line.toStdString() << '\n';
     SUCCEED();
+}
+
+// The command line in English for one run: its help and its refusals, the Russian input
+// texts it takes (materials, "Сталь 45") left as they are.
+TEST(EnglishCommandLine, HelpAndRefusalsSpeakEnglish) {
+    static const QRegularExpression russianOutsideQuotes(
+        QStringLiteral("^[^\"]*[\\x{0400}-\\x{04FF}]|\"[^\"]*\"[^\"]*[\\x{0400}-\\x{04FF}][^\"]*$"));
+    const std::vector<QStringList> runs{
+        {"--lang", "en", "--help"},
+        {"--lang", "en", "--frobnicate"},
+        {"--lang=en", "--json", "--module", "30"},
+        {"--lang", "en", "--json", "--type", "3"},
+        {"--lang", "en", "--dxf", "/tmp/x.dxf", "--teeth-shown", "30"},
+    };
+    for (const QStringList& arguments : runs) {
+        QProcess process;
+        process.start(QStringLiteral(HOB_CALCULATOR), arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString said = QString::fromUtf8(process.readAllStandardOutput() +
+                                               process.readAllStandardError());
+        EXPECT_FALSE(said.isEmpty()) << arguments.join(' ').toStdString();
+        for (const QString& line : said.split('\n'))
+            EXPECT_FALSE(line.contains(russianOutsideQuotes)) << line.toStdString();
+    }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(PrintFailures, AServerOutOfReachIsNamedWithTheReasonWhenOneIsKnown) {
 }
 
 TEST(PrintFailures, AFailureReadsAsAFailedPrint) {
-    EXPECT_STREQ(print::printFailure(print::ServerNotAnswering).what(),
+    EXPECT_STREQ(print::printFailure(print::ServerNotAnswering.text()).what(),
                  "Печать не удалась: сервер печати не отвечает");
 }
 

@@ -34,7 +34,7 @@ QString dialogPath(QWidget& parent, const SavedFileKind& kind, const QString& su
     // Qt's own dialog speaks the program's language while it is open.
     QTranslator russian;
     if (wording::currentLanguage() == wording::Language::Russian &&
-        russian.load(InterfaceLocale, QStringLiteral("qtbase"), QStringLiteral("_"),
+        russian.load(interfaceLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&russian);
     }
