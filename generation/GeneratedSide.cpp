@@ -127,8 +127,9 @@ double GeneratedSide::TangentDirectionAt(double omega) const {
 }
 
 double GeneratedSide::FilletCurvatureRadiusAt(double omega) const {
+    const Cartesian at = ToCartesian(FilletAt(omega));
     const auto estimate = [&](double h) {
-        return CircumRadius(ToCartesian(FilletAt(omega - h)), ToCartesian(FilletAt(omega)),
+        return CircumRadius(ToCartesian(FilletAt(omega - h)), at,
                             ToCartesian(FilletAt(omega + h)));
     };
     // The three-point estimate errs by a multiple of h^2; two steps remove it.

@@ -68,7 +68,9 @@ ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling,
     const double tip = meanRadius_ + d.Ha0;
     tipCentreR_ = tip - d.Ra0;
     tipCentreW_ = StraightHalfWidth(tipCentreR_) - d.Ra0 / std::cos(axialAngle);
-    flankEndAngle_ = std::numbers::pi / 2 - axialAngle;
+    // The rounding meets the flank at pi / 2 - AlphaX0 about its centre.
+    flankEndCos_ = std::sin(axialAngle);
+    flankEndSin_ = std::cos(axialAngle);
     junctionR_ = tipCentreR_ + d.Ra0 * std::sin(axialAngle);
     flankTop_ = -FlankReach(d, axialAngle);
     flankBottom_ = junctionR_ - meanRadius_;
@@ -104,9 +106,10 @@ double ThreadRack::FlankPoint(double v) const {
     };
     const auto outward = [&](double tau) { return turned(std::sin(tau), std::cos(tau), tau); };
     if (ratio == 1) return outward(0);
-    const double reach = std::acos(ratio);
-    if (flank_)
+    if (flank_) {
+        const double reach = std::acos(ratio);
         return LargestValue(outward, -reach, reach, sampling_.coarse, sampling_.tolerance).value;
+    }
     // The straight flank's outermost point is at an end or where du / dtau = 0: with
     // R = h / cos tau, x = h tan tau X + (sign w(R) + L tau) A and w' = -tan AlphaX0 = -S,
     // cos^2 tau dx / dtau = h X - sign S h A sin tau + L A cos^2 tau, a quadratic in sin tau.
@@ -130,6 +133,7 @@ double ThreadRack::FlankPoint(double v) const {
     // A single root where u stops rising and starts falling is the largest value; else the
     // ends count too.
     if (roots == 1 && sign_ * (2 * a * inside[0] + b) > 0) return atRoot(inside[0]);
+    const double reach = std::acos(ratio);
     double best = std::max(outward(-reach), outward(reach));
     for (int k = 0; k < roots; ++k) best = std::max(best, atRoot(inside[k]));
     return best;
@@ -137,17 +141,25 @@ double ThreadRack::FlankPoint(double v) const {
 
 RackPoint ThreadRack::TipSupportAt(double sinOmega, double cosOmega, double tau) const {
     // Along the direction n = (sin omega, cos omega), a point of the rounding at angle theta
-    // about its centre reaches A R + B w plus terms that do not depend on theta.
+    // about its centre reaches A R + B w plus terms that do not depend on theta: the most at
+    // the direction (A, B), or at the end of the rounding nearest to it.
     const double sinTau = std::sin(tau);
     const double cosTau = std::cos(tau);
     const double a = sign_ * sinOmega * sinTau * radialX_ + cosOmega * cosTau;
     const double b = sinOmega * axisX_;
-    const double best = std::atan2(b, a);
-    const double theta = std::clamp(best, -flankEndAngle_, flankEndAngle_);
-    const double radius = tipCentreR_ + tipRadius_ * std::cos(theta);
-    const double axial = tipCentreW_ + tipRadius_ * std::sin(theta);
+    const double beyond = flankEndCos_ * std::fabs(b) - flankEndSin_ * a;  // past an end
+    const bool atFlank = !std::signbit(b) && beyond >= 0;
+    double cosTheta = flankEndCos_;
+    double sinTheta = std::copysign(flankEndSin_, b);
+    if (!(beyond >= 0)) {
+        const double length = std::hypot(a, b);
+        cosTheta = a / length;
+        sinTheta = b / length;
+    }
+    const double radius = tipCentreR_ + tipRadius_ * cosTheta;
+    const double axial = tipCentreW_ + tipRadius_ * sinTheta;
     const Projected p = Project(radius, sinTau, cosTau, tau, axial);
-    return {p.u, p.v, best >= flankEndAngle_};
+    return {p.u, p.v, atFlank};
 }
 
 RackPoint ThreadRack::TipSupport(double omega) const {

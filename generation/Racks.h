@@ -113,7 +113,8 @@ class ThreadRack final : public Rack {
     double sign_;
     double meanRadius_, lead_, reach_;
     double axisX_, radialX_;  // the x components of the hob's axis and of its second radial
-    double tipRadius_, tipCentreR_, tipCentreW_, flankEndAngle_, junctionR_;
+    double tipRadius_, tipCentreR_, tipCentreW_, junctionR_;
+    double flankEndCos_, flankEndSin_;  // where the rounding meets the flank, about its centre
     double flankTop_, flankBottom_, tipEnd_, depth_;
 };
 
