@@ -1,7 +1,10 @@
 #include "WheelGeneration.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <iterator>
 #include <memory>
 
@@ -103,22 +106,55 @@ class Generation {
         total_ = 2 * ProfileSamples * (model_ == Model::Thread ? 2 : 1) + Phases;
         if (model_ == Model::Flat) return Measure(flat, range);
 
-        const ModelSides thread = ThreadSides(design_, wheel_, control_.sampling);
+        // The check, a search twice as fine, runs beside the run on a thread of its own; each
+        // computes alone, so neither's numbers depend on the other's timing.
         Sampling finer = control_.sampling;
         finer.coarse *= 2;
-        const ModelSides check = ThreadSides(design_, wheel_, finer);
+        std::atomic<bool> abandon{false};
+        std::future<CheckProfiles> checking =
+            std::async(std::launch::async, [&] { return Check(finer, range, abandon); });
+        const AbandonOnExit stop{abandon};  // before `checking` waits for it to end
+
+        const ModelSides thread = ThreadSides(design_, wheel_, control_.sampling);
         Step();
         w = Measure(thread, range);
         if (!w.made()) return w;
-        const FlankProfile rightCheck = Profile(*check.right, range);
-        const FlankProfile leftCheck = Profile(*check.left, range);
-        if (Differs(w.right, rightCheck) || Differs(w.left, leftCheck))
+        while (checking.wait_for(ProgressInterval) != std::future_status::ready) Report();
+        const CheckProfiles check = checking.get();
+        Report();
+        if (Differs(w.right, check.right) || Differs(w.left, check.left))
             return Problem(WheelProblem::NotConverging);
         return w;
     }
 
   private:
     static constexpr int Phases = 4;
+    // How often the run, waiting for its check, reports the share done.
+    static constexpr std::chrono::milliseconds ProgressInterval{10};
+
+    struct CheckProfiles {
+        FlankProfile right;
+        FlankProfile left;
+    };
+
+    struct AbandonOnExit {
+        std::atomic<bool>& abandon;
+        ~AbandonOnExit() { abandon = true; }
+    };
+
+    CheckProfiles Check(Sampling sampling, EvaluationRange range,
+                        const std::atomic<bool>& abandon) {
+        const ModelSides sides = ThreadSides(design_, wheel_, sampling);
+        const auto sampled = [&] {
+            if (abandon || Cancelling()) throw Cancelled{};
+            ++checked_;
+        };
+        const auto profile = [&](const GeneratedSide& side) {
+            return ProfileOf(
+                wheel_, [&](double radius) { return side.AngleAt(radius); }, range, sampled);
+        };
+        return {profile(*sides.right), profile(*sides.left)};
+    }
 
     static WheelResult Problem(WheelProblem problem) {
         WheelResult w;
@@ -132,11 +168,18 @@ class Generation {
         return false;
     }
 
-    void Step() {
-        if (control_.cancel != nullptr && control_.cancel->load()) throw Cancelled{};
-        ++done_;
+    bool Cancelling() const { return control_.cancel != nullptr && control_.cancel->load(); }
+
+    // On the run's own thread only, which alone calls the progress.
+    void Report() {
+        if (Cancelling()) throw Cancelled{};
         if (control_.progress)
-            control_.progress(std::min(1.0, static_cast<double>(done_) / total_));
+            control_.progress(std::min(1.0, static_cast<double>(done_ + checked_) / total_));
+    }
+
+    void Step() {
+        ++done_;
+        Report();
     }
 
     FlankProfile Profile(const GeneratedSide& side, EvaluationRange range) {
@@ -192,6 +235,7 @@ class Generation {
     const GenerationControl& control_;
     Wheel wheel_;
     int done_ = 0;
+    std::atomic<int> checked_{0};  // samples of the check, counted on its thread
     int total_ = 1;
 };
 
