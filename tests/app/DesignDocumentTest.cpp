@@ -260,7 +260,9 @@ TEST_F(DesignDocumentTest, SaveAsAsksForTheFileAndReopensAsSaved) {
     answer = dir.filePath("series");
     ASSERT_TRUE(document.save(menu));  // never saved: as "Сохранить расчет как..."
     ASSERT_EQ(suggestions.size(), 1);
-    EXPECT_EQ(QFileInfo(suggestions[0]).fileName(), QStringLiteral("Расчет червячной фрезы.hob.json"));
+    // A design never saved is offered under its own name.
+    EXPECT_EQ(QFileInfo(suggestions[0]).fileName(),
+              QStringLiteral("Фреза m 25 z 150 класс B.hob.json"));
     const QString saved = dir.filePath("series.hob.json");
     EXPECT_EQ(document.path(), saved);
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("series.hob.json[*] - ") + CalculatorCaption.text());
