@@ -129,8 +129,8 @@ class Generation {
     // How often the run, waiting for a profile, reports the share done.
     static constexpr std::chrono::milliseconds ProgressInterval{10};
 
-    // Where a model's profiles are computed: the thread model's take long enough to be worth
-    // a thread each.
+    // Where a model's profiles and root fillet are computed: the thread model's take long
+    // enough to be worth a thread each.
     enum class Beside { Inline, Threads };
 
     struct AbandonOnExit {
@@ -148,11 +148,12 @@ class Generation {
         });
     }
 
-    FlankProfile Await(std::future<FlankProfile>& profile) {
-        while (profile.wait_for(ProgressInterval) != std::future_status::ready) Report();
-        FlankProfile p = profile.get();
+    template <class T>
+    T Await(std::future<T>& result) {
+        while (result.wait_for(ProgressInterval) != std::future_status::ready) Report();
+        T value = result.get();
         Report();
-        return p;
+        return value;
     }
 
     static WheelResult Problem(WheelProblem problem) {
@@ -197,9 +198,12 @@ class Generation {
         if (!(tipThickness > 0)) return Problem(WheelProblem::PointedTeeth);
         std::future<FlankProfile> rightProfile;
         std::future<FlankProfile> leftProfile;
+        std::future<RootFillet> rootFillet;
         if (beside == Beside::Threads) {
             rightProfile = ProfileBeside(right, range);
             leftProfile = ProfileBeside(left, range);
+            rootFillet = std::async(std::launch::async,
+                                    [&] { return RootFilletOf(wheel_, sides.tooth()); });
         }
 
         WheelResult w;
@@ -221,14 +225,16 @@ class Generation {
         w.RollerDiameter = RollerDiameterFor(wheel_.module);
         w.OverRollers = OverRollers(wheel_, sides.tooth(), w.RollerDiameter);
         Step();
-        const RootFillet fillet = RootFilletOf(wheel_, sides.tooth());
+        const int points = static_cast<int>(std::ceil(30 * std::sqrt(wheel_.module)));
+        w.rightOutline = OutlineOf(wheel_, right, points);
+        w.leftOutline = OutlineOf(wheel_, left, points);
+        const RootFillet fillet = beside == Beside::Threads
+                                      ? Await(rootFillet)
+                                      : RootFilletOf(wheel_, sides.tooth());
         w.FilletRadiusMin = fillet.smallestRadius;
         w.FilletRadius30 = fillet.radius30;
         w.RootChord30 = fillet.chord30;
         Step();
-        const int points = static_cast<int>(std::ceil(30 * std::sqrt(wheel_.module)));
-        w.rightOutline = OutlineOf(wheel_, right, points);
-        w.leftOutline = OutlineOf(wheel_, left, points);
         if (beside == Beside::Threads) {
             w.right = Await(rightProfile);
             w.left = Await(leftProfile);
