@@ -1125,6 +1125,13 @@ UTF-8; an empty value - the option not given</translation>
     </message>
 </context>
 <context>
+    <name>ProgramTitle</name>
+    <message>
+        <source>Расчет червячной фрезы</source>
+        <translation>Hob design</translation>
+    </message>
+</context>
+<context>
     <name>ProgramWindow</name>
     <message>
         <source>Расчет зуборезного инструмента</source>
