@@ -198,12 +198,17 @@ class Generation {
         if (!(tipThickness > 0)) return Problem(WheelProblem::PointedTeeth);
         std::future<FlankProfile> rightProfile;
         std::future<FlankProfile> leftProfile;
-        std::future<RootFillet> rootFillet;
+        std::future<RootFillet> rightFillet;
+        std::future<RootFillet> leftFillet;
         if (beside == Beside::Threads) {
             rightProfile = ProfileBeside(right, range);
             leftProfile = ProfileBeside(left, range);
-            rootFillet = std::async(std::launch::async,
-                                    [&] { return RootFilletOf(wheel_, sides.tooth()); });
+            const auto filletBeside = [this](const GeneratedSide& own, const GeneratedSide& other) {
+                return std::async(std::launch::async,
+                                  [&, this] { return SideFilletOf(wheel_, own, other); });
+            };
+            rightFillet = filletBeside(right, left);
+            leftFillet = filletBeside(left, right);
         }
 
         WheelResult w;
@@ -229,7 +234,7 @@ class Generation {
         w.rightOutline = OutlineOf(wheel_, right, points);
         w.leftOutline = OutlineOf(wheel_, left, points);
         const RootFillet fillet = beside == Beside::Threads
-                                      ? Await(rootFillet)
+                                      ? Joined(Await(rightFillet), Await(leftFillet))
                                       : RootFilletOf(wheel_, sides.tooth());
         w.FilletRadiusMin = fillet.smallestRadius;
         w.FilletRadius30 = fillet.radius30;
