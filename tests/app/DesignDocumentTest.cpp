@@ -30,6 +30,7 @@
 #include "support/QStringPrinting.h"
 #include "support/RecordingCanvas.h"
 #include "ui/common/WheelRun.h"
+#include "wording/Catalogue.h"
 #include "window/Program.h"
 
 namespace {
@@ -460,6 +461,33 @@ TEST_F(DesignDocumentTest, ADesignFileDroppedOnTheMainMenuOpens) {
     refused.ignore();
     QApplication::sendEvent(&menu, &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+// A design file reads and writes the same in English: the windows show its Russian input
+// texts in English words and save the Russian ones.
+TEST_F(DesignDocumentTest, AFileOpensAndSavesTheSameInEnglish) {
+    wording::useLanguage(wording::Language::English);
+    QApplication::processEvents();
+    for (const TypedDesign& d : Typed) {
+        SCOPED_TRACE(d.name);
+        const QString path = file(d, QStringLiteral("design.hob.json"));
+        MessageBoxRecorder boxes;
+        ASSERT_TRUE(document.open(path));
+        EXPECT_TRUE(boxes.boxes().empty());
+        const auto shown = [&](QWidget& window, const char* name) {
+            return window.findChild<QComboBox*>(QString::fromLatin1(name))->currentText();
+        };
+        EXPECT_EQ(shown(session.windows.form2, "Box"),
+                  QCoreApplication::translate("DesignValues", d.material));
+        EXPECT_EQ(shown(session.windows.form3, "Box2"),
+                  QCoreApplication::translate("DesignValues", d.hand));
+        EXPECT_EQ(shown(session.windows.form3, "Box3"),
+                  QCoreApplication::translate("DesignValues", d.profile));
+        answer = dir.filePath("english.hob.json");
+        ASSERT_TRUE(document.saveAs(menu));
+        EXPECT_EQ(text(answer).toStdString(), designFileText(calculateDesign(optionsOf(d))));
+    }
+    wording::useLanguage(wording::Language::Russian);
 }
 
 // The keys mean one thing in every window, and each window's menu and tooltip show them.
