@@ -15,6 +15,7 @@
 #include "app/DocumentEntries.h"
 #include "app/ProgramWindows.h"
 #include "app/SaveQuestion.h"
+#include "sheets/DocumentNames.h"
 #include "window/Controls.h"
 #include "window/KeptTexts.h"
 #include "window/MessageBoxes.h"
@@ -247,8 +248,10 @@ bool DesignDocument::save(QWidget& window) {
 
 bool DesignDocument::saveAs(QWidget& window) {
     if (!saveableOptions()) return false;
+    // A new design is offered under its own name, as its report is, so that one design's file
+    // is not offered over the last.
     const QString name =
-        path_.isEmpty() ? DesignFileKind.caption.text()
+        path_.isEmpty() ? designName(program_.design)
                         : QFileInfo(path_).fileName().chopped(DesignFileKind.suffix.size() + 1);
     const QString path = askSavePath(window, DesignFileKind, name);
     return !path.isEmpty() && writeTo(path);

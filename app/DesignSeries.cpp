@@ -1,5 +1,7 @@
 #include "app/DesignSeries.h"
 
+#include "wording/Say.h"
+
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -35,7 +37,7 @@ struct Stop {
 };
 
 std::string tableFault(const std::string& path, const std::string& reason) {
-    return "файл " + path + ": " + reason;
+    return wording::arg(wording::say("DesignSeries", "файл %1: %2"), {path, reason});
 }
 
 // The header's columns: a design option each, or the name (none).
@@ -45,14 +47,15 @@ std::vector<std::optional<Option>> columnsOf(const DesignTable& table, const std
     for (const std::string& name : table.header) {
         if (!seen.insert(name).second) {
             throw Stop{ExitRefused,
-                       tableFault(path, "столбец \"" + name + "\" в заголовке дважды")};
+                       tableFault(path, wording::arg(wording::say("DesignSeries", "столбец \"%1\" в заголовке дважды"), {name}))};
         }
         const std::optional<Option> option = designOption(name);
         if (!option && name != NameColumn) {
             std::string known = NameColumn;
             for (const char* o : OptionNames) known += ", " + std::string(o);
-            throw Stop{ExitRefused, tableFault(path, "в заголовке неизвестный столбец \"" + name +
-                                                         "\"; возможны " + known)};
+            throw Stop{ExitRefused,
+                       tableFault(path, wording::arg(wording::say("DesignSeries", "в заголовке неизвестный столбец \"%1\"; возможны %2"),
+                                                     {name, known}))};
         }
         columns.push_back(option);
     }
@@ -71,11 +74,11 @@ struct PlannedDesign {
 // Why a name cannot name the row's files in the folder, if it cannot.
 std::optional<std::string> nameFault(const std::string& name) {
     if (name == "." || name == "..")
-        return "имя «" + name + "» не годится для имени файла";
+        return wording::arg(wording::say("DesignSeries", "имя «%1» не годится для имени файла"), {name});
     if (name.find_first_of(std::string("/\0", 2)) != std::string::npos)
-        return "в имени «" + name + "» есть «/» или нулевой символ";
+        return wording::arg(wording::say("DesignSeries", "в имени «%1» есть «/» или нулевой символ"), {name});
     if (name.size() + std::max(DesignFileSuffix.size(), ReportSuffix.size()) > MaxFileNameBytes)
-        return "имя «" + name + "» длиннее, чем принимает файловая система";
+        return wording::arg(wording::say("DesignSeries", "имя «%1» длиннее, чем принимает файловая система"), {name});
     return std::nullopt;
 }
 
@@ -95,13 +98,13 @@ std::vector<PlannedDesign> planned(const DesignTable& table,
             }
         }
         if (row.cells.size() != columns.size()) {
-            design.refusal = "значений " + std::to_string(row.cells.size()) + ", а столбцов " +
-                             std::to_string(columns.size());
+            design.refusal = wording::arg(wording::say("DesignSeries", "значений %1, а столбцов %2"),
+                                          {std::to_string(row.cells.size()), std::to_string(columns.size())});
         } else if (const auto fault = nameFault(design.name)) {
             design.refusal = fault;
         } else if (const auto [named, added] = rowOfName.emplace(design.name, row.number); !added) {
-            design.refusal = "имя «" + design.name + "» уже у строки " +
-                             std::to_string(named->second);
+            design.refusal = wording::arg(wording::say("DesignSeries", "имя «%1» уже у строки %2"),
+                                          {design.name, std::to_string(named->second)});
         }
         designs.push_back(std::move(design));
     }
@@ -198,16 +201,17 @@ DesignOutcome computed(const PlannedDesign& planned, const ReportBytes& report,
 DesignTable tableAt(const std::string& path) {
     const files::ReadOutcome read = files::ReadBoundedFile(path, MaxTableBytes);
     if (read.tooLarge) {
-        throw Stop{ExitRefused, tableFault(path, "больше " + std::to_string(MaxTableBytes >> 20) +
-                                                     " МиБ: это не таблица расчетов")};
+        throw Stop{ExitRefused,
+                   tableFault(path, wording::arg(wording::say("DesignSeries", "больше %1 МиБ: это не таблица расчетов"),
+                                                 {std::to_string(MaxTableBytes >> 20)}))};
     }
     if (!read.read) throw Stop{ExitFileError, read.message};
     try {
         return readDesignTable(read.bytes);
     } catch (const TableFault& fault) {
         throw Stop{ExitRefused,
-                   tableFault(path, "ошибка CSV " + placeInText(read.bytes, fault.byte) + ": " +
-                                        fault.reason)};
+                   tableFault(path, wording::arg(wording::say("DesignSeries", "ошибка CSV %1: %2"),
+                                                 {placeInText(read.bytes, fault.byte), fault.reason}))};
     }
 }
 
@@ -215,8 +219,8 @@ void makeFolder(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw Stop{ExitFileError, "Не удается создать папку «" + folder +
-                                      "»: " + files::SystemReason(error.value())};
+        throw Stop{ExitFileError, wording::arg(wording::say("DesignSeries", "Не удается создать папку «%1»: %2"),
+                                               {folder, files::SystemReason(error.value())})};
     }
 }
 
@@ -262,8 +266,10 @@ int series(const SeriesRequest& request, const ReportBytes& report, std::ostream
     }
     progress.finish();
     stopUnless(files::WriteWholeFile(summaryPath, summary));
-    err << "расчетов: " << designs.size() - refused << ", отклонено: " << refused
-        << "; сводка: " << summaryPath << '\n';
+    err << wording::arg(wording::say("DesignSeries", "расчетов: %1, отклонено: %2; сводка: %3"),
+                        {std::to_string(designs.size() - refused), std::to_string(refused),
+                         summaryPath})
+        << '\n';
     return refused > 0 ? ExitRefused : ExitDone;
 }
 

@@ -1,5 +1,7 @@
 #include "app/DesignTable.h"
 
+#include "wording/Say.h"
+
 #include "numbertext/Characters.h"
 
 namespace {
@@ -47,7 +49,7 @@ class Reader {
         if (at_ < text_.size() && text_[at_] == '"') {
             const std::size_t opened = at_++;
             for (;;) {
-                if (done()) refuse(opened, "кавычка не закрыта");
+                if (done()) refuse(opened, wording::say("DesignTable", "кавычка не закрыта"));
                 const char c = text_[at_++];
                 if (c != '"') {
                     value += c;
@@ -58,11 +60,11 @@ class Reader {
                     break;
                 }
             }
-            if (!done() && !endsCell()) refuse(at_, "после закрывающей кавычки нет разделителя");
+            if (!done() && !endsCell()) refuse(at_, wording::say("DesignTable", "после закрывающей кавычки нет разделителя"));
             return value;
         }
         while (!done() && !endsCell()) {
-            if (text_[at_] == '"') refuse(at_, "кавычка внутри значения без кавычек");
+            if (text_[at_] == '"') refuse(at_, wording::say("DesignTable", "кавычка внутри значения без кавычек"));
             value += text_[at_++];
         }
         return value;
@@ -72,7 +74,7 @@ class Reader {
         const char c = text_[at_];
         if (c == '\r') {
             if (at_ + 1 >= text_.size() || text_[at_ + 1] != '\n') {
-                refuse(at_, "символ возврата каретки без перевода строки");
+                refuse(at_, wording::say("DesignTable", "символ возврата каретки без перевода строки"));
             }
             return true;
         }
@@ -88,12 +90,12 @@ class Reader {
 
 DesignTable readDesignTable(std::string_view text) {
     if (const std::size_t bad = numtext::FirstNonUtf8Byte(text); bad != text.size()) {
-        refuse(bad, "текст не в кодировке UTF-8");
+        refuse(bad, wording::say("DesignTable", "текст не в кодировке UTF-8"));
     }
     DesignTable table;
     table.byteOrderMark = text.starts_with(ByteOrderMark);
     const std::size_t start = table.byteOrderMark ? ByteOrderMark.size() : 0;
-    if (start == text.size()) refuse(start, "нет строки заголовка");
+    if (start == text.size()) refuse(start, wording::say("DesignTable", "нет строки заголовка"));
     table.separator = separatorOf(text.substr(start));
     Reader reader(text, start, table.separator);
     table.header = reader.row();

@@ -8,7 +8,7 @@
 #include "window/ButtonWords.h"
 
 SaveAnswer askToSaveChanges(QWidget& parent, const QString& fileName) {
-    QMessageBox box(QMessageBox::Question, print::ProgramTitle, SaveChangesQuestion.text(),
+    QMessageBox box(QMessageBox::Question, print::ProgramTitleWords.text(), SaveChangesQuestion.text(),
                     QMessageBox::NoButton, &parent);
     box.setObjectName(QStringLiteral("SaveChangesQuestion"));
     box.setInformativeText(fileName);

@@ -1,5 +1,7 @@
 #include "app/SeriesProgress.h"
 
+#include "wording/Say.h"
+
 #include <ostream>
 
 namespace {
@@ -26,17 +28,21 @@ SeriesProgress::SeriesProgress(std::ostream& err, bool terminal, std::size_t tot
 void SeriesProgress::designDone(std::size_t row, const std::string& name,
                                 const std::optional<std::string>& refusal) {
     ++done_;
-    const std::string about = "строка " + std::to_string(row) + " (" + name + ")";
+    const std::string about =
+        wording::arg(wording::say("SeriesProgress", "строка %1 (%2)"), {std::to_string(row), name});
     if (!terminal_) {
         err_ << done_ << "/" << total_ << " " << about << ": "
-             << (refusal ? "отклонена: " + *refusal : std::string("готово")) << '\n';
+             << (refusal ? wording::arg(wording::say("SeriesProgress", "отклонена: %1"), {*refusal})
+                         : wording::say("SeriesProgress", "готово"))
+             << '\n';
         err_.flush();
         return;
     }
     if (refusal) {
         // The bar's line cleared for the message, then drawn again below it.
         if (barShown_) err_ << "\r\x1b[K";
-        err_ << about << " отклонена: " << *refusal << '\n';
+        err_ << about << wording::arg(wording::say("SeriesProgress", " отклонена: %1"), {*refusal})
+             << '\n';
     }
     drawBar();
 }
@@ -49,7 +55,7 @@ void SeriesProgress::drawBar() {
         const auto elapsed = std::chrono::steady_clock::now() - start_;
         const auto left = elapsed * static_cast<long long>(total_ - done_) /
                           static_cast<long long>(done_);
-        bar += ", осталось " + timeLeftText(left);
+        bar += wording::arg(wording::say("SeriesProgress", ", осталось %1"), {timeLeftText(left)});
     }
     err_ << bar << "\x1b[K";
     err_.flush();

@@ -1,5 +1,7 @@
 #include "app/ToolkitParts.h"
 
+#include "wording/Say.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -43,8 +45,9 @@ Entry& entryOf(const char* library, const char* name) {
     void* handle = loadPart(library);
     void* entry = handle != nullptr ? dlsym(handle, name) : nullptr;
     if (entry == nullptr) {
-        throw std::runtime_error(std::string("Не удается загрузить часть программы ") + library +
-                                 ": " + dlerror());
+        throw std::runtime_error(wording::arg(
+            wording::say("ToolkitParts", "Не удается загрузить часть программы %1: %2"),
+            {library, dlerror()}));
     }
     return *reinterpret_cast<Entry*>(entry);
 }

@@ -1,7 +1,10 @@
 #include "WheelGeneration.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <iterator>
 #include <memory>
 
@@ -103,22 +106,55 @@ class Generation {
         total_ = 2 * ProfileSamples * (model_ == Model::Thread ? 2 : 1) + Phases;
         if (model_ == Model::Flat) return Measure(flat, range);
 
+        // The thread model's profiles and its check, a search twice as fine, each on a thread
+        // of its own beside the other measurements; each computes alone, so no number depends
+        // on the timing.
         const ModelSides thread = ThreadSides(design_, wheel_, control_.sampling);
         Sampling finer = control_.sampling;
         finer.coarse *= 2;
         const ModelSides check = ThreadSides(design_, wheel_, finer);
         Step();
-        w = Measure(thread, range);
+        std::future<FlankProfile> rightCheck = ProfileBeside(*check.right, range);
+        std::future<FlankProfile> leftCheck = ProfileBeside(*check.left, range);
+        const AbandonOnExit stop{abandon_};  // before the profiles wait for their threads
+        w = Measure(thread, range, Beside::Threads);
         if (!w.made()) return w;
-        const FlankProfile rightCheck = Profile(*check.right, range);
-        const FlankProfile leftCheck = Profile(*check.left, range);
-        if (Differs(w.right, rightCheck) || Differs(w.left, leftCheck))
+        if (Differs(w.right, Await(rightCheck)) || Differs(w.left, Await(leftCheck)))
             return Problem(WheelProblem::NotConverging);
         return w;
     }
 
   private:
     static constexpr int Phases = 4;
+    // How often the run, waiting for a profile, reports the share done.
+    static constexpr std::chrono::milliseconds ProgressInterval{10};
+
+    // Where a model's profiles and root fillet are computed: the thread model's take long
+    // enough to be worth a thread each.
+    enum class Beside { Inline, Threads };
+
+    struct AbandonOnExit {
+        std::atomic<bool>& abandon;
+        ~AbandonOnExit() { abandon = true; }
+    };
+
+    std::future<FlankProfile> ProfileBeside(const GeneratedSide& side, EvaluationRange range) {
+        return std::async(std::launch::async, [this, &side, range] {
+            return ProfileOf(
+                wheel_, [&](double radius) { return side.AngleAt(radius); }, range, [this] {
+                    if (abandon_ || Cancelling()) throw Cancelled{};
+                    ++besideDone_;
+                });
+        });
+    }
+
+    template <class T>
+    T Await(std::future<T>& result) {
+        while (result.wait_for(ProgressInterval) != std::future_status::ready) Report();
+        T value = result.get();
+        Report();
+        return value;
+    }
 
     static WheelResult Problem(WheelProblem problem) {
         WheelResult w;
@@ -132,11 +168,18 @@ class Generation {
         return false;
     }
 
-    void Step() {
-        if (control_.cancel != nullptr && control_.cancel->load()) throw Cancelled{};
-        ++done_;
+    bool Cancelling() const { return control_.cancel != nullptr && control_.cancel->load(); }
+
+    // On the run's own thread only, which alone calls the progress.
+    void Report() {
+        if (Cancelling()) throw Cancelled{};
         if (control_.progress)
-            control_.progress(std::min(1.0, static_cast<double>(done_) / total_));
+            control_.progress(std::min(1.0, static_cast<double>(done_ + besideDone_) / total_));
+    }
+
+    void Step() {
+        ++done_;
+        Report();
     }
 
     FlankProfile Profile(const GeneratedSide& side, EvaluationRange range) {
@@ -144,7 +187,8 @@ class Generation {
             wheel_, [&](double radius) { return side.AngleAt(radius); }, range, [this] { Step(); });
     }
 
-    WheelResult Measure(const ModelSides& sides, EvaluationRange range) {
+    WheelResult Measure(const ModelSides& sides, EvaluationRange range,
+                        Beside beside = Beside::Inline) {
         const GeneratedSide& right = *sides.right;
         const GeneratedSide& left = *sides.left;
         const double r = wheel_.reference();
@@ -152,6 +196,20 @@ class Generation {
         const double tipThickness =
             wheel_.pitchAngle() - right.FlankAngle(tip) - left.FlankAngle(tip);
         if (!(tipThickness > 0)) return Problem(WheelProblem::PointedTeeth);
+        std::future<FlankProfile> rightProfile;
+        std::future<FlankProfile> leftProfile;
+        std::future<RootFillet> rightFillet;
+        std::future<RootFillet> leftFillet;
+        if (beside == Beside::Threads) {
+            rightProfile = ProfileBeside(right, range);
+            leftProfile = ProfileBeside(left, range);
+            const auto filletBeside = [this](const GeneratedSide& own, const GeneratedSide& other) {
+                return std::async(std::launch::async,
+                                  [&, this] { return SideFilletOf(wheel_, own, other); });
+            };
+            rightFillet = filletBeside(right, left);
+            leftFillet = filletBeside(left, right);
+        }
 
         WheelResult w;
         w.RootDiameter = 2 * std::max(right.rootRadius(), left.rootRadius());
@@ -172,16 +230,23 @@ class Generation {
         w.RollerDiameter = RollerDiameterFor(wheel_.module);
         w.OverRollers = OverRollers(wheel_, sides.tooth(), w.RollerDiameter);
         Step();
-        w.right = Profile(right, range);
-        w.left = Profile(left, range);
-        const RootFillet fillet = RootFilletOf(wheel_, sides.tooth());
+        const int points = static_cast<int>(std::ceil(30 * std::sqrt(wheel_.module)));
+        w.rightOutline = OutlineOf(wheel_, right, points);
+        w.leftOutline = OutlineOf(wheel_, left, points);
+        const RootFillet fillet = beside == Beside::Threads
+                                      ? Joined(Await(rightFillet), Await(leftFillet))
+                                      : RootFilletOf(wheel_, sides.tooth());
         w.FilletRadiusMin = fillet.smallestRadius;
         w.FilletRadius30 = fillet.radius30;
         w.RootChord30 = fillet.chord30;
         Step();
-        const int points = static_cast<int>(std::ceil(30 * std::sqrt(wheel_.module)));
-        w.rightOutline = OutlineOf(wheel_, right, points);
-        w.leftOutline = OutlineOf(wheel_, left, points);
+        if (beside == Beside::Threads) {
+            w.right = Await(rightProfile);
+            w.left = Await(leftProfile);
+        } else {
+            w.right = Profile(right, range);
+            w.left = Profile(left, range);
+        }
         if (!AllFinite(w))
             return Problem(WheelProblem::FilletNotTraced);
         return w;
@@ -192,6 +257,8 @@ class Generation {
     const GenerationControl& control_;
     Wheel wheel_;
     int done_ = 0;
+    std::atomic<bool> abandon_{false};  // the run ends: the profiles beside it stop
+    std::atomic<int> besideDone_{0};    // samples of the profiles beside the run
     int total_ = 1;
 };
 

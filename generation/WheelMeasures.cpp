@@ -100,27 +100,27 @@ double OverRollers(const Wheel& wheel, ToothSides sides, double diameter) {
     return 2 * centre * across + diameter;
 }
 
+RootFillet SideFilletOf(const Wheel& wheel, const GeneratedSide& own, const GeneratedSide& other) {
+    const double centre = ToothCentre(wheel, own, other);
+    const double end = own.formOmega();
+    const double thirty =
+        Root([&](double omega) { return own.TangentDirectionAt(omega) - centre - Pi / 6; }, 0,
+             end, 1e-14);
+    const PolarPoint at = own.FilletAt(thirty);
+    const auto negated = [&](double omega) { return -own.FilletCurvatureRadiusAt(omega); };
+    const Extremum smallest = LargestValue(negated, 0, end - CurvatureStep, 32, 1e-10);
+    return {-smallest.value, own.FilletCurvatureRadiusAt(thirty) / 2,
+            at.radius * std::sin(centre - at.angle)};
+}
+
+RootFillet Joined(const RootFillet& a, const RootFillet& b) {
+    return {std::min(a.smallestRadius, b.smallestRadius), a.radius30 + b.radius30,
+            a.chord30 + b.chord30};
+}
+
 RootFillet RootFilletOf(const Wheel& wheel, ToothSides sides) {
-    RootFillet fillet;
-    fillet.smallestRadius = std::numeric_limits<double>::infinity();
-    for (const auto& flanks :
-         {std::pair{&sides.right, &sides.left}, std::pair{&sides.left, &sides.right}}) {
-        // Plain names, not a structured binding: clang before 16 lets no lambda capture one.
-        const auto* own = flanks.first;
-        const auto* other = flanks.second;
-        const double centre = ToothCentre(wheel, *own, *other);
-        const double end = own->formOmega();
-        const double thirty =
-            Root([&](double omega) { return own->TangentDirectionAt(omega) - centre - Pi / 6; }, 0,
-                 end, 1e-14);
-        const PolarPoint at = own->FilletAt(thirty);
-        fillet.radius30 += own->FilletCurvatureRadiusAt(thirty) / 2;
-        fillet.chord30 += at.radius * std::sin(centre - at.angle);
-        const auto negated = [&](double omega) { return -own->FilletCurvatureRadiusAt(omega); };
-        const Extremum smallest = LargestValue(negated, 0, end - CurvatureStep, 32, 1e-10);
-        fillet.smallestRadius = std::min(fillet.smallestRadius, -smallest.value);
-    }
-    return fillet;
+    return Joined(SideFilletOf(wheel, sides.right, sides.left),
+                  SideFilletOf(wheel, sides.left, sides.right));
 }
 
 }  // namespace generation

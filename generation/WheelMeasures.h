@@ -40,4 +40,9 @@ struct RootFillet {
 
 RootFillet RootFilletOf(const Wheel& wheel, ToothSides sides);
 
+// One side's share of it (the other side gives the tooth's centre line): its smallest radius,
+// half the radius at the 30 degree tangent and its half of the chord; two shares joined.
+RootFillet SideFilletOf(const Wheel& wheel, const GeneratedSide& own, const GeneratedSide& other);
+RootFillet Joined(const RootFillet& a, const RootFillet& b);
+
 }  // namespace generation

@@ -512,6 +512,84 @@ UTF-8; an empty value - the option not given</translation>
     </message>
 </context>
 <context>
+    <name>DesignSeries</name>
+    <message>
+        <source>файл %1: %2</source>
+        <translation>file %1: %2</translation>
+    </message>
+    <message>
+        <source>столбец &quot;%1&quot; в заголовке дважды</source>
+        <translation>column &quot;%1&quot; twice in the header</translation>
+    </message>
+    <message>
+        <source>в заголовке неизвестный столбец &quot;%1&quot;; возможны %2</source>
+        <translation>unknown column &quot;%1&quot; in the header; possible: %2</translation>
+    </message>
+    <message>
+        <source>имя «%1» не годится для имени файла</source>
+        <translation>the name “%1” cannot name a file</translation>
+    </message>
+    <message>
+        <source>в имени «%1» есть «/» или нулевой символ</source>
+        <translation>the name “%1” holds “/” or a null character</translation>
+    </message>
+    <message>
+        <source>имя «%1» длиннее, чем принимает файловая система</source>
+        <translation>the name “%1” is longer than the file system takes</translation>
+    </message>
+    <message>
+        <source>значений %1, а столбцов %2</source>
+        <translation>%1 values but %2 columns</translation>
+    </message>
+    <message>
+        <source>имя «%1» уже у строки %2</source>
+        <translation>the name “%1” is already row %2&apos;s</translation>
+    </message>
+    <message>
+        <source>больше %1 МиБ: это не таблица расчетов</source>
+        <translation>larger than %1 MiB: not a table of designs</translation>
+    </message>
+    <message>
+        <source>ошибка CSV %1: %2</source>
+        <translation>CSV error %1: %2</translation>
+    </message>
+    <message>
+        <source>Не удается создать папку «%1»: %2</source>
+        <translation>Cannot create the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>расчетов: %1, отклонено: %2; сводка: %3</source>
+        <translation>designs: %1, refused: %2; summary: %3</translation>
+    </message>
+</context>
+<context>
+    <name>DesignTable</name>
+    <message>
+        <source>кавычка не закрыта</source>
+        <translation>quote not closed</translation>
+    </message>
+    <message>
+        <source>после закрывающей кавычки нет разделителя</source>
+        <translation>no separator after the closing quote</translation>
+    </message>
+    <message>
+        <source>кавычка внутри значения без кавычек</source>
+        <translation>a quote inside an unquoted value</translation>
+    </message>
+    <message>
+        <source>символ возврата каретки без перевода строки</source>
+        <translation>a carriage return without a line feed</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation>the text is not UTF-8</translation>
+    </message>
+    <message>
+        <source>нет строки заголовка</source>
+        <translation>no header row</translation>
+    </message>
+</context>
+<context>
     <name>DesignValues</name>
     <message>
         <source>Р6М5</source>
@@ -1047,6 +1125,13 @@ UTF-8; an empty value - the option not given</translation>
     </message>
 </context>
 <context>
+    <name>ProgramTitle</name>
+    <message>
+        <source>Расчет червячной фрезы</source>
+        <translation>Hob design</translation>
+    </message>
+</context>
+<context>
     <name>ProgramWindow</name>
     <message>
         <source>Расчет зуборезного инструмента</source>
@@ -1156,6 +1241,29 @@ UTF-8; an empty value - the option not given</translation>
     <message>
         <source>Сохранить изменения в расчете?</source>
         <translation>Save the changes to the design?</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesProgress</name>
+    <message>
+        <source>строка %1 (%2)</source>
+        <translation>row %1 (%2)</translation>
+    </message>
+    <message>
+        <source>отклонена: %1</source>
+        <translation>refused: %1</translation>
+    </message>
+    <message>
+        <source>готово</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source> отклонена: %1</source>
+        <translation> refused: %1</translation>
+    </message>
+    <message>
+        <source>, осталось %1</source>
+        <translation>, %1 left</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1808,13 @@ UTF-8; an empty value - the option not given</translation>
     <message>
         <source>17.Погрешность зацепления </source>
         <translation>17.Base pitch error </translation>
+    </message>
+</context>
+<context>
+    <name>ToolkitParts</name>
+    <message>
+        <source>Не удается загрузить часть программы %1: %2</source>
+        <translation>Cannot load the program&apos;s part %1: %2</translation>
     </message>
 </context>
 <context>

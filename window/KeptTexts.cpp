@@ -52,10 +52,14 @@ void showAgain(QObject* control) {
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
         const QByteArray itemContext = combo->property(ItemContextProperty).toByteArray();
         if (itemContext.isEmpty()) return;
+        // The text shown stays the current item's, now in the new words.
+        const int current = combo->currentIndex();
+        const bool showsItem = current >= 0 && combo->currentText() == combo->itemText(current);
         for (int i = 0; i < combo->count(); ++i) {
             const QByteArray source = combo->itemData(i).toString().toUtf8();
             combo->setItemText(i, itemWords(itemContext.constData(), source.constData()));
         }
+        if (showsItem && combo->isEditable()) combo->setEditText(combo->itemText(current));
     }
 }
 
@@ -74,6 +78,11 @@ void setItemWords(QComboBox* combo, const char* context, const QStringList& sour
         const QByteArray utf8 = source.toUtf8();
         combo->addItem(itemWords(context, utf8.constData()), source);
     }
+}
+
+int itemOfSource(const QComboBox* combo, const QString& source) {
+    const int item = combo->findData(source);
+    return item >= 0 ? item : combo->findText(source);
 }
 
 QString currentSource(const QComboBox* combo) {

@@ -20,6 +20,9 @@ void setWords(QObject* control, wording::Words words);
 // The items of a list combo, each shown in the language of the run while its item data
 // keeps the Russian source text, the text the calculations read.
 void setItemWords(QComboBox* combo, const char* context, const QStringList& sources);
+// The item whose Russian source text (or, for a list without words, whose text) is `source`;
+// -1 for none.
+int itemOfSource(const QComboBox* combo, const QString& source);
 // The Russian source text of the current item (the combo's text where it has no items).
 QString currentSource(const QComboBox* combo);
 

@@ -52,7 +52,7 @@ void showWarning(const QString& text) {
 void showError(const QString& message) {
     const QString text = errorBoxText(message);
     if (hook()) return hook()(MessageBoxKind::Error, text);
-    showBox(QMessageBox::Critical, print::ProgramTitle, text);
+    showBox(QMessageBox::Critical, print::ProgramTitleWords.text(), text);
 }
 
 // A box wraps its text at blanks only; a longer run of other characters (a pasted

@@ -30,6 +30,7 @@
 #include "support/QStringPrinting.h"
 #include "support/RecordingCanvas.h"
 #include "ui/common/WheelRun.h"
+#include "wording/Catalogue.h"
 #include "window/Program.h"
 
 namespace {
@@ -260,7 +261,9 @@ TEST_F(DesignDocumentTest, SaveAsAsksForTheFileAndReopensAsSaved) {
     answer = dir.filePath("series");
     ASSERT_TRUE(document.save(menu));  // never saved: as "Сохранить расчет как..."
     ASSERT_EQ(suggestions.size(), 1);
-    EXPECT_EQ(QFileInfo(suggestions[0]).fileName(), QStringLiteral("Расчет червячной фрезы.hob.json"));
+    // A design never saved is offered under its own name.
+    EXPECT_EQ(QFileInfo(suggestions[0]).fileName(),
+              QStringLiteral("Фреза m 25 z 150 класс B.hob.json"));
     const QString saved = dir.filePath("series.hob.json");
     EXPECT_EQ(document.path(), saved);
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("series.hob.json[*] - ") + CalculatorCaption.text());
@@ -458,6 +461,33 @@ TEST_F(DesignDocumentTest, ADesignFileDroppedOnTheMainMenuOpens) {
     refused.ignore();
     QApplication::sendEvent(&menu, &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+// A design file reads and writes the same in English: the windows show its Russian input
+// texts in English words and save the Russian ones.
+TEST_F(DesignDocumentTest, AFileOpensAndSavesTheSameInEnglish) {
+    wording::useLanguage(wording::Language::English);
+    QApplication::processEvents();
+    for (const TypedDesign& d : Typed) {
+        SCOPED_TRACE(d.name);
+        const QString path = file(d, QStringLiteral("design.hob.json"));
+        MessageBoxRecorder boxes;
+        ASSERT_TRUE(document.open(path));
+        EXPECT_TRUE(boxes.boxes().empty());
+        const auto shown = [&](QWidget& window, const char* name) {
+            return window.findChild<QComboBox*>(QString::fromLatin1(name))->currentText();
+        };
+        EXPECT_EQ(shown(session.windows.form2, "Box"),
+                  QCoreApplication::translate("DesignValues", d.material));
+        EXPECT_EQ(shown(session.windows.form3, "Box2"),
+                  QCoreApplication::translate("DesignValues", d.hand));
+        EXPECT_EQ(shown(session.windows.form3, "Box3"),
+                  QCoreApplication::translate("DesignValues", d.profile));
+        answer = dir.filePath("english.hob.json");
+        ASSERT_TRUE(document.saveAs(menu));
+        EXPECT_EQ(text(answer).toStdString(), designFileText(calculateDesign(optionsOf(d))));
+    }
+    wording::useLanguage(wording::Language::Russian);
 }
 
 // The keys mean one thing in every window, and each window's menu and tooltip show them.

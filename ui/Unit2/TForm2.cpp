@@ -208,9 +208,11 @@ void TForm2::showInNewLanguage() {
 }
 
 bool TForm2::enterAndConfirm(const design::InputTexts& entered) {
+    // A file's texts are the Russian ones; the lists show them in the language's words.
     const auto choose = [](QComboBox* combo, const std::string& text) {
-        combo->setCurrentIndex(combo->findText(qt(text)));
-        combo->setEditText(qt(text));
+        const int item = itemOfSource(combo, qt(text));
+        combo->setCurrentIndex(item);
+        combo->setEditText(item >= 0 ? combo->itemText(item) : qt(text));
     };
     // The module and the teeth are typed, the others chosen from their lists.
     choose(BoxST, entered.Degree);

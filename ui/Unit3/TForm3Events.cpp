@@ -64,7 +64,7 @@ bool TForm3::enterAndStoreChoices(const design::HobTypeTexts& choices) {
         typeButtons_[choices.checkedType - 1]->setChecked(true);
     }
     const auto choose = [](QComboBox* combo, const std::string& text) {
-        combo->setCurrentIndex(combo->findText(qt(text)));
+        combo->setCurrentIndex(itemOfSource(combo, qt(text)));
     };
     choose(Box1, choices.ReliefAngle);
     choose(Box2, choices.Hand);
