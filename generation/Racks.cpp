@@ -78,7 +78,9 @@ ThreadRack::ThreadRack(const design::HobDesign& d, Side side, Sampling sampling,
     reach_ = std::acos(std::min(1.0, (meanRadius_ + flankTop_) / tip));
 
     const double tolerance = 1e-13;
-    tipEnd_ = Root([this](double omega) { return TipSupport(omega).atFlank ? 1.0 : -1.0; }, 0,
+    // Where the farthest point reaches the flank: how far past the rounding's end it would
+    // lie changes sign there, and smoothly, so that the root is found in few steps.
+    tipEnd_ = Root([this](double omega) { return BestSupport(omega).beyond; }, 0,
                    std::numbers::pi / 2, tolerance);
 }
 
@@ -139,7 +141,7 @@ double ThreadRack::FlankPoint(double v) const {
     return best;
 }
 
-RackPoint ThreadRack::TipSupportAt(double sinOmega, double cosOmega, double tau) const {
+ThreadRack::Support ThreadRack::SupportAt(double sinOmega, double cosOmega, double tau) const {
     // Along the direction n = (sin omega, cos omega), a point of the rounding at angle theta
     // about its centre reaches A R + B w plus terms that do not depend on theta: the most at
     // the direction (A, B), or at the end of the rounding nearest to it.
@@ -159,19 +161,23 @@ RackPoint ThreadRack::TipSupportAt(double sinOmega, double cosOmega, double tau)
     const double radius = tipCentreR_ + tipRadius_ * cosTheta;
     const double axial = tipCentreW_ + tipRadius_ * sinTheta;
     const Projected p = Project(radius, sinTau, cosTau, tau, axial);
-    return {p.u, p.v, atFlank};
+    return {{p.u, p.v, atFlank}, beyond};
 }
 
-RackPoint ThreadRack::TipSupport(double omega) const {
+ThreadRack::Support ThreadRack::BestSupport(double omega) const {
     const double sinOmega = std::sin(omega);
     const double cosOmega = std::cos(omega);
     const auto along = [&](double tau) {
-        const RackPoint p = TipSupportAt(sinOmega, cosOmega, tau);
+        const RackPoint p = SupportAt(sinOmega, cosOmega, tau).point;
         return p.u * sinOmega + p.v * cosOmega;
     };
     const Extremum best =
         LargestValue(along, -reach_, reach_, sampling_.coarse, sampling_.tolerance);
-    return TipSupportAt(sinOmega, cosOmega, best.at);
+    return SupportAt(sinOmega, cosOmega, best.at);
+}
+
+RackPoint ThreadRack::TipSupport(double omega) const {
+    return BestSupport(omega).point;
 }
 
 const char* CodeName(WheelProblem problem) {

@@ -105,7 +105,15 @@ class ThreadRack final : public Rack {
     // The axial half width of the tooth at a radius: the straight flank's or the one given.
     double StraightHalfWidth(double radius) const;
     double AxialHalfWidth(double radius) const;
-    RackPoint TipSupportAt(double sinOmega, double cosOmega, double tau) const;
+    // The tip rounding's farthest point along omega with the thread turned by tau, and how far
+    // past the rounding's end toward the flank it would lie (negative short of it); the same
+    // over the thread's turns.
+    struct Support {
+        RackPoint point;
+        double beyond;
+    };
+    Support SupportAt(double sinOmega, double cosOmega, double tau) const;
+    Support BestSupport(double omega) const;
 
     Sampling sampling_;
     AxialFlank flank_;  // empty for the straight flank
