@@ -8,6 +8,7 @@
 #include "app/DesignCalculation.h"
 #include "app/ToolkitEntries.h"
 #include "sheets/DesignReport.h"
+#include "wording/Catalogue.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ void keepQtErrors(QtMsgType type, const QMessageLogContext&, const QString& mess
 // hobEndReports.
 QGuiApplication* application = nullptr;
 
-void ensureApplication() {
+// The application, made at the first call in the language asked for; the sheets' words come
+// from its catalogue.
+void ensureApplication(const char* languageCode) {
     if (QCoreApplication::instance() != nullptr) return;
     // Qt reads no option of its own from the command line, and shows nothing.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,13 +33,14 @@ void ensureApplication() {
     static char* arguments[] = {name, nullptr};
     static int count = 1;
     application = new QGuiApplication(count, arguments);
+    wording::useLanguage(wording::languageOfCode(languageCode).value_or(wording::Language::Russian));
 }
 
 }  // namespace
 
 HOB_TOOLKIT_ENTRY void hobReportPdf(const CalculatedDesign& design, const GeneratedWheels& wheels,
-                                    std::string& pdf) {
-    ensureApplication();
+                                    const char* languageCode, std::string& pdf) {
+    ensureApplication(languageCode);
     print::PrintCursor cursor;
     design::HobDesign record = design.record;  // the type sheet names the type in it
     const QByteArray bytes =
@@ -45,8 +49,8 @@ HOB_TOOLKIT_ENTRY void hobReportPdf(const CalculatedDesign& design, const Genera
 }
 static_assert(std::is_same_v<decltype(hobReportPdf), ReportEntryType>);
 
-HOB_TOOLKIT_ENTRY void hobPrepareReports() {
-    ensureApplication();
+HOB_TOOLKIT_ENTRY void hobPrepareReports(const char* languageCode) {
+    ensureApplication(languageCode);
 }
 static_assert(std::is_same_v<decltype(hobPrepareReports), ReportPreparationType>);
 

@@ -19,15 +19,16 @@ inline constexpr const char* WindowsEntry = "hobRunWindows";
 using WindowsEntryType = int(int argc, char** argv, const char* designFile,
                              const char* languageCode);
 
-// The sheets of a design and its wheel as the bytes of one PDF document, in `pdf`.
+// The sheets of a design and its wheel as the bytes of one PDF document, in `pdf`, in the
+// language of `languageCode` ("ru", "en").
 inline constexpr const char* ReportLibrary = "libhob-calculator-report.so";
 inline constexpr const char* ReportEntry = "hobReportPdf";
 using ReportEntryType = void(const CalculatedDesign& design, const GeneratedWheels& wheels,
-                             std::string& pdf);
-// Makes the report's application in the calling thread, before reports are made on several
-// threads at once.
+                             const char* languageCode, std::string& pdf);
+// Makes the report's application in the calling thread, in the language of `languageCode`,
+// before reports are made on several threads at once.
 inline constexpr const char* ReportPreparationEntry = "hobPrepareReports";
-using ReportPreparationType = void();
+using ReportPreparationType = void(const char* languageCode);
 // Ends the report's application, so that what the toolkit holds (fonts, their patterns) is
 // given back while the toolkit is whole, not left to the program's end.
 inline constexpr const char* ReportEndEntry = "hobEndReports";

@@ -1,5 +1,6 @@
 #include "app/ToolkitParts.h"
 
+#include "wording/Language.h"
 #include "wording/Say.h"
 
 #include <dlfcn.h>
@@ -73,7 +74,8 @@ std::string reportPdf(const CalculatedDesign& design, const GeneratedWheels& whe
     std::string pdf;
     ReportEntryType& report = entryOf<ReportEntryType>(ReportLibrary, ReportEntry);
     reportsMade = true;
-    report(design, wheels, pdf);
+    // The report speaks the command line's language.
+    report(design, wheels, wording::codeOf(wording::currentLanguage()), pdf);
     return pdf;
 }
 
@@ -81,7 +83,7 @@ void prepareReports() {
     ReportPreparationType& prepare =
         entryOf<ReportPreparationType>(ReportLibrary, ReportPreparationEntry);
     reportsMade = true;
-    prepare();
+    prepare(wording::codeOf(wording::currentLanguage()));
 }
 
 void endReports() {

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <iostream>
@@ -182,6 +183,24 @@ TEST(EnglishCommandLine, HelpAndRefusalsSpeakEnglish) {
         for (const QString& line : said.split('\n'))
             EXPECT_FALSE(line.contains(russianOutsideQuotes)) << line.toStdString();
     }
+}
+
+// The report of a run in English: its seven sheets in English words.
+TEST(EnglishCommandLine, TheReportIsInEnglish) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QProcess program;
+    program.start(QStringLiteral(HOB_CALCULATOR), {"--lang", "en", "--report", path});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(words.contains(QStringLiteral("1. Accuracy grade")));
+    EXPECT_TRUE(words.contains(QStringLiteral("Gear cut by the hob")));
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    EXPECT_FALSE(words.contains(cyrillic)) << words.toStdString();
 }
 
 }  // namespace
