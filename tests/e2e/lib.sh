@@ -200,11 +200,12 @@ painted() { # WINDOW WIDTH HEIGHT
 }
 # Screen position of a window's client origin, as the X server has it: the client window's
 # absolute position, which the frame does not shift (getwindowgeometry's does), read without
-# moving the pointer.
+# moving the pointer. xwininfo gives the outer corner of the window's own border.
 client_origin() { # WINDOW: prints "X Y"
   xwininfo -id "$1" 2>/dev/null |
     awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
-      END { if (x != "" && y != "") print x, y; else exit 1 }'
+      /Border width:/ { b = $NF }
+      END { if (x != "" && y != "" && b != "") print x + b, y + b; else exit 1 }'
 }
 # The client origin once the window manager has done placing the window: the same reading
 # twice, a poll apart.
