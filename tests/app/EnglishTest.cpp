@@ -113,6 +113,18 @@ TEST_F(EnglishRun, EveryWindowAndSheetOfThreeDesignsSpeaksEnglish) {
     }
 }
 
+// The tooltips of every window and control, line by line.
+TEST_F(EnglishRun, EveryToolTipSpeaksEnglish) {
+    walkDesign(program, *windows, KeptDesigns.front());
+    QStringList lines;
+    for (QWidget* window : all()) {
+        lines += window->toolTip().split(u'\n');
+        for (const QWidget* control : window->findChildren<QWidget*>())
+            lines += control->toolTip().split(u'\n');
+    }
+    EXPECT_EQ(russianLines(lines), QStringList());
+}
+
 TEST_F(EnglishRun, NoTextIsWiderThanItsControl) {
     walkDesign(program, *windows, KeptDesigns.back());
     EXPECT_EQ(clippedControls(all()), QStringList());
