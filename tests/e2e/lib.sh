@@ -198,13 +198,25 @@ painted() { # WINDOW WIDTH HEIGHT
   mean=$(pngtopnm "$last_screenshot" | pnmcut "$x" "$y" "$2" "$3" | pamsumm -mean -brief)
   awk -v m="$mean" 'BEGIN { exit !(m > 100) }'
 }
-# Screen position of a window's client origin.
-# The pointer placed at the client origin gives the true position.
+# Screen position of a window's client origin, as the X server has it: the client window's
+# absolute position, which the frame does not shift (getwindowgeometry's does), read without
+# moving the pointer.
 client_origin() { # WINDOW: prints "X Y"
-  local X Y SCREEN WINDOW
-  xdotool mousemove --window "$1" 0 0
-  eval "$(xdotool getmouselocation --shell)"
-  echo "$X $Y"
+  xwininfo -id "$1" 2>/dev/null |
+    awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+      END { if (x != "" && y != "") print x, y; else exit 1 }'
+}
+# The client origin once the window manager has done placing the window: the same reading
+# twice, a poll apart.
+settled_origin() { # WINDOW: prints "X Y"
+  local deadline=$((SECONDS + wait_limit)) previous="" current
+  while ((SECONDS < deadline)); do
+    current=$(client_origin "$1") || current=""
+    [[ -n $current && $current == "$previous" ]] && echo "$current" && return 0
+    previous=$current
+    sleep "$poll"
+  done
+  return 1
 }
 
 # --- print jobs in the spool ---------------------------------------------------------------

@@ -214,7 +214,7 @@ sheet_shows "Размеры профиля зубьев в нормальном 
 sheet_has_no_image
 sheet_text_unchanged tooth-profile
 
-read -r first_x first_y < <(client_origin "$profile")
+read -r first_x first_y < <(settled_origin "$profile")
 # --- the same sheet saved as PDF through the save dialog -----------------------------------
 saved_dir=$(realpath -m "$out/saved")
 mkdir -p "$saved_dir"
@@ -250,7 +250,8 @@ click_box "$dimensions" 375 221 110 25 # Далее >>
 profile=$(new_active_window "$main" "$input" "$type_window" "$roughness" "$dimensions") || true
 check "\"Далее >>\" shows the tooth profile window again" window_is "$profile" "$menu_caption" 514x519
 check "the tooth profile window reappears where it first stood" \
-  poll_until at_origin "$profile" "$first_x" "$first_y"
+  poll_until at_origin "$profile" "$first_x" "$first_y" ||
+  echo "  its client origin: first $first_x $first_y, now $(client_origin "$profile")"
 click_box "$profile" 200 241 110 25 # Отмена
 check "Отмена unwinds the chain to the main menu" poll_until is_active "$main"
 check "the main menu is the only window left after the chain cancel" poll_until only_main_visible
