@@ -184,6 +184,8 @@ TEST(EnglishCommandLine, HelpAndRefusalsSpeakEnglish) {
         {"--lang=en", "--json", "--module", "30"},
         {"--lang", "en", "--json", "--type", "3"},
         {"--lang", "en", "--dxf", "/tmp/x.dxf", "--teeth-shown", "30"},
+        {"--lang", "en", "--dxf", "/nonexistent-folder/x.dxf"},
+        {"--lang", "en", "--json", "--design", "/nonexistent-folder/x.hob.json"},
     };
     for (const QStringList& arguments : runs) {
         QProcess process;
