@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -111,6 +112,18 @@ TEST_F(EnglishRun, EveryWindowAndSheetOfThreeDesignsSpeaksEnglish) {
             if (QString(line).remove(place).contains(comma)) commas << line;
         EXPECT_EQ(commas, QStringList());
     }
+}
+
+// The wheel's window, opened from the tooth profile window: its caption, texts and entries.
+TEST_F(EnglishRun, TheWheelWindowSpeaksEnglish) {
+    walkDesign(program, *windows, KeptDesigns.front());
+    windows->form9.openFrom(windows->form5);
+    QStringList lines{windows->form9.windowTitle()};
+    for (const QWidget* control : windows->form9.findChildren<QWidget*>())
+        lines += textOf(*control);
+    for (const QAction* action : windows->form9.actions()) lines += action->text();
+    EXPECT_EQ(russianLines(lines), QStringList());
+    EXPECT_EQ(clippedControls({&windows->form9}), QStringList());
 }
 
 // The tooltips of every window and control, line by line.
