@@ -8,18 +8,19 @@
 
 #include "files/FileKind.h"
 #include "files/SystemReason.h"
+#include "files/Said.h"
 
 namespace files {
 namespace {
 
 ReadOutcome NotRead(const std::string& path, const std::string& reason) {
-    return {false, false, {}, "Не удается прочитать файл «" + path + "»: " + reason};
+    return {false, false, {}, Filled(Said("Files", "Не удается прочитать файл «%1»: %2"), {path, reason})};
 }
 
 std::string TooLarge(std::size_t limit) {
     constexpr std::size_t MiB = 1024 * 1024;
-    return limit % MiB == 0 ? "файл больше " + std::to_string(limit / MiB) + " МиБ"
-                            : "файл больше " + std::to_string(limit) + " байт";
+    return limit % MiB == 0 ? Filled(Said("Files", "файл больше %1 МиБ"), {std::to_string(limit / MiB)})
+                            : Filled(Said("Files", "файл больше %1 байт"), {std::to_string(limit)});
 }
 
 // The bytes of the open file, read until its end; not read when it holds more than `limit`
@@ -50,15 +51,15 @@ ReadOutcome ReadBoundedFile(const std::string& path, std::size_t limit) {
     // A device is not even opened: opening some of them does something.
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return NotRead(path, SystemReason(errno));
-    if (const char* kind = NotARegularFile(st.st_mode)) return NotRead(path, kind);
+    if (const auto kind = NotARegularFile(st.st_mode)) return NotRead(path, *kind);
     // Not blocking: a FIFO put in the file's place since opens at once, to be refused below.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return NotRead(path, SystemReason(errno));
     ReadOutcome outcome;
     if (::fstat(fd, &st) != 0) {
         outcome = NotRead(path, SystemReason(errno));
-    } else if (const char* kind = NotARegularFile(st.st_mode)) {
-        outcome = NotRead(path, kind);
+    } else if (const auto kind = NotARegularFile(st.st_mode)) {
+        outcome = NotRead(path, *kind);
     } else if (static_cast<unsigned long long>(st.st_size) > limit) {
         outcome = NotRead(path, TooLarge(limit));
         outcome.tooLarge = true;

@@ -2,10 +2,13 @@
 
 #include <sys/types.h>
 
+#include <optional>
+#include <string>
+
 namespace files {
 
 // Why a file of this kind is neither read nor replaced as a document: "это папка",
-// "это устройство, а не обычный файл", and so on; null for a regular file.
-const char* NotARegularFile(mode_t mode);
+// "это устройство, а не обычный файл", and so on; nothing for a regular file.
+std::optional<std::string> NotARegularFile(mode_t mode);
 
 }  // namespace files

@@ -1,4 +1,5 @@
 #include "files/FileSet.h"
+#include "files/Said.h"
 
 namespace files {
 
@@ -10,9 +11,9 @@ WriteOutcome CheckOutputs(const std::vector<NamedOutput>& outputs) {
         if (!checked.written()) return checked;
         for (std::size_t i = 0; i < targets.size(); ++i) {
             if (targets[i].path() == target.path())
-                return {WriteOutcome::BadName, outputs[i].what + " и " + output.what +
-                                                   " указывают один и тот же файл «" + output.path +
-                                                   "»"};
+                return {WriteOutcome::BadName,
+                        Filled(Said("Files", "%1 и %2 указывают один и тот же файл «%3»"),
+                               {outputs[i].what, output.what, output.path})};
         }
         targets.push_back(target);
     }
@@ -47,8 +48,10 @@ WriteOutcome FileSet::commit() {
         std::string removed;
         for (PendingFile* done : placed)
             (done->undo() ? restored : removed) += " «" + done->path() + "»";
-        if (!restored.empty()) outcome_.message += "; прежние файлы восстановлены:" + restored;
-        if (!removed.empty()) outcome_.message += "; уже записанные файлы удалены:" + removed;
+        if (!restored.empty())
+            outcome_.message += Said("Files", "; прежние файлы восстановлены:") + restored;
+        if (!removed.empty())
+            outcome_.message += Said("Files", "; уже записанные файлы удалены:") + removed;
         break;
     }
     files_.clear();

@@ -10,6 +10,7 @@
 
 #include "files/FileKind.h"
 #include "files/SystemReason.h"
+#include "files/Said.h"
 
 namespace files {
 namespace {
@@ -59,21 +60,21 @@ std::string EndOfLinks(std::string at) {
 }  // namespace
 
 WriteOutcome NotWritten(const std::string& path, const std::string& reason) {
-    return {WriteOutcome::Failed, "Не удается записать файл «" + path + "»: " + reason};
+    return {WriteOutcome::Failed, Filled(Said("Files", "Не удается записать файл «%1»: %2"), {path, reason})};
 }
 
 WriteOutcome CheckTarget(const std::string& path, FileTarget* target) {
     if (path.empty() || path.back() == '/')
-        return {WriteOutcome::BadName, "Не задано имя файла: «" + path + "»"};
+        return {WriteOutcome::BadName, Filled(Said("Files", "Не задано имя файла: «%1»"), {path})};
     FileTarget found;
     std::string file;
     struct stat there;
     if (::stat(path.c_str(), &there) == 0) {
-        if (const char* kind = NotARegularFile(there.st_mode)) return NotWritten(path, kind);
+        if (const auto kind = NotARegularFile(there.st_mode)) return NotWritten(path, *kind);
         // Root may write over anything; a file made read-only is refused all the same.
         if ((there.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
             return NotWritten(path,
-                              errno == EROFS ? SystemReason(EROFS) : "файл только для чтения");
+                              errno == EROFS ? SystemReason(EROFS) : Said("Files", "файл только для чтения"));
         file = RealPath(path);
         found.exists = true;
         found.mode = there.st_mode & 0777;
@@ -88,7 +89,7 @@ WriteOutcome CheckTarget(const std::string& path, FileTarget* target) {
     found.name = NameOf(file);
     if (found.folder.empty()) return NotWritten(path, SystemReason(errno));
     if (::access(found.folder.c_str(), W_OK | X_OK) != 0)
-        return NotWritten(path, errno == EACCES ? "нет права записи в папку" : SystemReason(errno));
+        return NotWritten(path, errno == EACCES ? Said("Files", "нет права записи в папку") : SystemReason(errno));
     if (target != nullptr) *target = std::move(found);
     return {};
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "files/SystemReason.h"
+#include "files/Said.h"
 
 namespace files {
 
@@ -70,8 +71,8 @@ bool OccupyIfClosed(int fd) {
 }
 
 std::string StandardOutputFailed(int error) {
-    if (error == EBADF) return "Не удается записать стандартный вывод: он закрыт";
-    return "Не удается записать стандартный вывод: " + SystemReason(error);
+    if (error == EBADF) return Said("Files", "Не удается записать стандартный вывод: он закрыт");
+    return Filled(Said("Files", "Не удается записать стандартный вывод: %1"), {SystemReason(error)});
 }
 
 }  // namespace files

@@ -1,4 +1,5 @@
 #include "files/SystemReason.h"
+#include "files/Said.h"
 
 #include <cerrno>
 
@@ -7,55 +8,55 @@ namespace files {
 std::string SystemReason(int error) {
     switch (error) {
         case ENOSPC:
-            return "на диске нет места";
+            return Said("Files", "на диске нет места");
         case EDQUOT:
-            return "превышена дисковая квота";
+            return Said("Files", "превышена дисковая квота");
         case EFBIG:
-            return "файл слишком велик";
+            return Said("Files", "файл слишком велик");
         case EACCES:
-            return "нет доступа";
+            return Said("Files", "нет доступа");
         case EPERM:
-            return "операция не разрешена";
+            return Said("Files", "операция не разрешена");
         case EROFS:
-            return "файловая система только для чтения";
+            return Said("Files", "файловая система только для чтения");
         case ENOENT:
-            return "нет такого файла или папки";
+            return Said("Files", "нет такого файла или папки");
         case ENOTDIR:
-            return "часть пути не является папкой";
+            return Said("Files", "часть пути не является папкой");
         case EISDIR:
-            return "это папка";
+            return Said("Files", "это папка");
         case ENAMETOOLONG:
-            return "слишком длинное имя";
+            return Said("Files", "слишком длинное имя");
         case ELOOP:
-            return "слишком много символических ссылок";
+            return Said("Files", "слишком много символических ссылок");
         case EIO:
-            return "ошибка ввода-вывода";
+            return Said("Files", "ошибка ввода-вывода");
         case EMFILE:
         case ENFILE:
-            return "открыто слишком много файлов";
+            return Said("Files", "открыто слишком много файлов");
         case EBUSY:
         case ETXTBSY:
-            return "файл занят";
+            return Said("Files", "файл занят");
         case EXDEV:
-            return "файл на другой файловой системе";
+            return Said("Files", "файл на другой файловой системе");
         case EBADF:
-            return "файл закрыт";
+            return Said("Files", "файл закрыт");
         case EPIPE:
-            return "читающая сторона канала закрыта";
+            return Said("Files", "читающая сторона канала закрыта");
         case ENOMEM:
-            return "недостаточно памяти";
+            return Said("Files", "недостаточно памяти");
         case EEXIST:
-            return "файл уже существует";
+            return Said("Files", "файл уже существует");
         case EAGAIN:
-            return "ресурс временно недоступен";
+            return Said("Files", "ресурс временно недоступен");
         case EINVAL:
-            return "недопустимая операция для этого файла";
+            return Said("Files", "недопустимая операция для этого файла");
         case ENXIO:
-            return "нет такого устройства";
+            return Said("Files", "нет такого устройства");
         case ENODEV:
-            return "устройство не поддерживает операцию";
+            return Said("Files", "устройство не поддерживает операцию");
         default:
-            return "системная ошибка " + std::to_string(error);
+            return Filled(Said("Files", "системная ошибка %1"), {std::to_string(error)});
     }
 }
 

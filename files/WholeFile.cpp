@@ -10,6 +10,7 @@
 
 #include "files/SystemReason.h"
 #include "files/WriteFaults.h"
+#include "files/Said.h"
 
 namespace files {
 namespace {
@@ -184,7 +185,7 @@ WriteOutcome PendingFile::commit() {
     FileTarget now;
     WriteOutcome checked = CheckTarget(path_, &now);
     if (checked.written() && now.path() != target_.path())
-        checked = NotWritten(path_, "файл заменен другим во время записи");
+        checked = NotWritten(path_, Said("Files", "файл заменен другим во время записи"));
     if (!checked.written()) {
         discard();
         return outcome_ = checked;

@@ -161,7 +161,7 @@ ThreadRack::Support ThreadRack::SupportAt(double sinOmega, double cosOmega, doub
     const double radius = tipCentreR_ + tipRadius_ * cosTheta;
     const double axial = tipCentreW_ + tipRadius_ * sinTheta;
     const Projected p = Project(radius, sinTau, cosTau, tau, axial);
-    return {{p.u, p.v, atFlank}, beyond};
+    return {{p.u, p.v, atFlank}, beyond, radius, sinTau, cosTau};
 }
 
 ThreadRack::Support ThreadRack::BestSupport(double omega) const {
@@ -171,8 +171,15 @@ ThreadRack::Support ThreadRack::BestSupport(double omega) const {
         const RackPoint p = SupportAt(sinOmega, cosOmega, tau).point;
         return p.u * sinOmega + p.v * cosOmega;
     };
-    const Extremum best =
-        LargestValue(along, -reach_, reach_, sampling_.coarse, sampling_.tolerance);
+    // Its slope, the rounding's point held (it is the farthest: its own move does not count),
+    // from du / dtau = sign (R cos tau X + L A) and dv / dtau = -R sin tau.
+    const auto slope = [&](double tau) {
+        const Support s = SupportAt(sinOmega, cosOmega, tau);
+        return sinOmega * sign_ * (s.radius * s.cosTau * radialX_ + lead_ * axisX_) -
+               cosOmega * s.radius * s.sinTau;
+    };
+    const Extremum best = LargestValueBySlope(along, slope, -reach_, reach_, sampling_.coarse,
+                                              sampling_.tolerance);
     return SupportAt(sinOmega, cosOmega, best.at);
 }
 

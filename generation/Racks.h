@@ -111,6 +111,8 @@ class ThreadRack final : public Rack {
     struct Support {
         RackPoint point;
         double beyond;
+        double radius;  // of the point from the hob's axis
+        double sinTau, cosTau;
     };
     Support SupportAt(double sinOmega, double cosOmega, double tau) const;
     Support BestSupport(double omega) const;

@@ -106,11 +106,17 @@ double Bisection(F& f, double a, double b, double fa, double tolerance) {
 
 }  // namespace search
 
-// The largest value of `f` on [a, b]: `coarse` equal steps (at least 2) locate the best
-// neighbourhood, Brent's method refines it until the bracket is shorter than `tolerance`.
-// A maximum on an end of the interval is found too.
+namespace search {
+
+// The best of `coarse` equal steps (at least 2) on [a, b] and the steps either side of it.
+struct Scan {
+    Extremum best;
+    double from = 0.0;
+    double to = 0.0;
+};
+
 template <class F>
-Extremum LargestValue(F&& f, double a, double b, int coarse, double tolerance) {
+Scan CoarseScan(F& f, double a, double b, int coarse) {
     coarse = std::max(coarse, 2);
     const double step = (b - a) / coarse;
     Extremum best{a, f(a)};
@@ -123,11 +129,22 @@ Extremum LargestValue(F&& f, double a, double b, int coarse, double tolerance) {
             bestStep = i;
         }
     }
-    if (!(b > a)) return best;
     const double from = a + std::max(bestStep - 1, 0) * step;
     const double to = bestStep + 1 >= coarse ? b : a + (bestStep + 1) * step;
-    const Extremum refined = search::Brent(f, from, to, tolerance);
-    return refined.value > best.value ? refined : best;
+    return {best, from, to};
+}
+
+}  // namespace search
+
+// The largest value of `f` on [a, b]: `coarse` equal steps (at least 2) locate the best
+// neighbourhood, Brent's method refines it until the bracket is shorter than `tolerance`.
+// A maximum on an end of the interval is found too.
+template <class F>
+Extremum LargestValue(F&& f, double a, double b, int coarse, double tolerance) {
+    const search::Scan scan = search::CoarseScan(f, a, b, coarse);
+    if (!(b > a)) return scan.best;
+    const Extremum refined = search::Brent(f, scan.from, scan.to, tolerance);
+    return refined.value > scan.best.value ? refined : scan.best;
 }
 
 // A root of `f` between a and b, where f(a) and f(b) differ in sign (a zero counts as
@@ -195,6 +212,23 @@ double Root(F&& f, double a, double b, double tolerance) {
         b += std::fabs(d) > tol1 ? d : (half > 0 ? tol1 : -tol1);
         fb = f(b);
     }
+}
+
+// The same where the slope of `f` is known: where it falls from positive to negative across
+// the best neighbourhood, its root there, narrowed to `tolerance`, is the maximum.
+template <class F, class S>
+Extremum LargestValueBySlope(F&& f, S&& slope, double a, double b, int coarse,
+                             double tolerance) {
+    const search::Scan scan = search::CoarseScan(f, a, b, coarse);
+    if (!(b > a)) return scan.best;
+    Extremum refined;
+    if (slope(scan.from) > 0 && slope(scan.to) < 0) {
+        const double at = Root(slope, scan.from, scan.to, tolerance);
+        refined = {at, f(at)};
+    } else {
+        refined = search::Brent(f, scan.from, scan.to, tolerance);
+    }
+    return refined.value > scan.best.value ? refined : scan.best;
 }
 
 }  // namespace generation

@@ -7,6 +7,7 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "ProfileDeviation.h"
 #include "WheelMeasures.h"
@@ -138,8 +139,14 @@ class Generation {
         ~AbandonOnExit() { abandon = true; }
     };
 
+    // A task on a thread of its own, or, where no thread can be started, run when awaited.
+    template <class F>
+    static auto Apart(F task) {
+        return std::async(std::launch::async | std::launch::deferred, std::move(task));
+    }
+
     std::future<FlankProfile> ProfileBeside(const GeneratedSide& side, EvaluationRange range) {
-        return std::async(std::launch::async, [this, &side, range] {
+        return Apart([this, &side, range] {
             return ProfileOf(
                 wheel_, [&](double radius) { return side.AngleAt(radius); }, range, [this] {
                     if (abandon_ || Cancelling()) throw Cancelled{};
@@ -150,7 +157,7 @@ class Generation {
 
     template <class T>
     T Await(std::future<T>& result) {
-        while (result.wait_for(ProgressInterval) != std::future_status::ready) Report();
+        while (result.wait_for(ProgressInterval) == std::future_status::timeout) Report();
         T value = result.get();
         Report();
         return value;
@@ -204,8 +211,7 @@ class Generation {
             rightProfile = ProfileBeside(right, range);
             leftProfile = ProfileBeside(left, range);
             const auto filletBeside = [this](const GeneratedSide& own, const GeneratedSide& other) {
-                return std::async(std::launch::async,
-                                  [&, this] { return SideFilletOf(wheel_, own, other); });
+                return Apart([&, this] { return SideFilletOf(wheel_, own, other); });
             };
             rightFillet = filletBeside(right, left);
             leftFillet = filletBeside(left, right);

@@ -742,6 +742,173 @@ UTF-8; an empty value - the option not given</translation>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Не удается прочитать файл «%1»: %2</source>
+        <translation>Cannot read the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МиБ</source>
+        <translation>the file is larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>файл больше %1 байт</source>
+        <translation>the file is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>это устройство, а не обычный файл</source>
+        <translation>it is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>это канал (FIFO), а не обычный файл</source>
+        <translation>it is a pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не обычный файл</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 и %2 указывают один и тот же файл «%3»</source>
+        <translation>%1 and %2 name the same file “%3”</translation>
+    </message>
+    <message>
+        <source>; прежние файлы восстановлены:</source>
+        <translation>; the earlier files were put back:</translation>
+    </message>
+    <message>
+        <source>; уже записанные файлы удалены:</source>
+        <translation>; the files already written were removed:</translation>
+    </message>
+    <message>
+        <source>Не удается записать файл «%1»: %2</source>
+        <translation>Cannot write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не задано имя файла: «%1»</source>
+        <translation>No file name given: “%1”</translation>
+    </message>
+    <message>
+        <source>файл только для чтения</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>нет права записи в папку</source>
+        <translation>no permission to write in the folder</translation>
+    </message>
+    <message>
+        <source>Не удается записать стандартный вывод: он закрыт</source>
+        <translation>Cannot write standard output: it is closed</translation>
+    </message>
+    <message>
+        <source>Не удается записать стандартный вывод: %1</source>
+        <translation>Cannot write standard output: %1</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>операция не разрешена</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>часть пути не является папкой</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>файл на другой файловой системе</source>
+        <translation>the file is on another file system</translation>
+    </message>
+    <message>
+        <source>файл закрыт</source>
+        <translation>the file is closed</translation>
+    </message>
+    <message>
+        <source>читающая сторона канала закрыта</source>
+        <translation>the reading end of the pipe is closed</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>файл уже существует</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>ресурс временно недоступен</source>
+        <translation>resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>недопустимая операция для этого файла</source>
+        <translation>operation not allowed for this file</translation>
+    </message>
+    <message>
+        <source>нет такого устройства</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>устройство не поддерживает операцию</source>
+        <translation>the device does not support the operation</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>файл заменен другим во время записи</source>
+        <translation>the file was replaced by another while being written</translation>
+    </message>
+</context>
+<context>
     <name>InputRows</name>
     <message>
         <source>1. Степень точности :</source>

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "files/Said.h"
 #include "numbertext/DecimalSign.h"
+#include "wording/Say.h"
 
 namespace wording {
 namespace {
@@ -18,8 +20,18 @@ Language currentLanguage() {
     return language();
 }
 
+namespace {
+
+// The file layer's messages read as the rest of the words are.
+std::string fileWords(const char* context, const char* source) {
+    return say(context, source);
+}
+
+}  // namespace
+
 void chooseLanguage(Language wanted) {
     language() = wanted;
+    files::SetTranslation(&fileWords);
     numtext::ShowDecimalPoint(wanted == Language::English);
 }
 

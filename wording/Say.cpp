@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "files/Said.h"
 #include "wording/CatalogueTable.h"
 #include "wording/Language.h"
 
@@ -39,18 +40,7 @@ std::string say(const char* context, const char* source) {
 }
 
 std::string arg(std::string text, std::initializer_list<std::string> values) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        const std::size_t n = static_cast<std::size_t>(next - '1');
-        if (text[i] == '%' && next >= '1' && next <= '9' && n < values.size()) {
-            result += *(values.begin() + n);
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
+    return files::Filled(text, values);
 }
 
 void setTranslation(Translation wanted) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -113,6 +114,30 @@ TEST_F(EnglishRun, EveryWindowAndSheetOfThreeDesignsSpeaksEnglish) {
     }
 }
 
+// The wheel's window, opened from the tooth profile window: its caption, texts and entries.
+TEST_F(EnglishRun, TheWheelWindowSpeaksEnglish) {
+    walkDesign(program, *windows, KeptDesigns.front());
+    windows->form9.openFrom(windows->form5);
+    QStringList lines{windows->form9.windowTitle()};
+    for (const QWidget* control : windows->form9.findChildren<QWidget*>())
+        lines += textOf(*control);
+    for (const QAction* action : windows->form9.actions()) lines += action->text();
+    EXPECT_EQ(russianLines(lines), QStringList());
+    EXPECT_EQ(clippedControls({&windows->form9}), QStringList());
+}
+
+// The tooltips of every window and control, line by line.
+TEST_F(EnglishRun, EveryToolTipSpeaksEnglish) {
+    walkDesign(program, *windows, KeptDesigns.front());
+    QStringList lines;
+    for (QWidget* window : all()) {
+        lines += window->toolTip().split(u'\n');
+        for (const QWidget* control : window->findChildren<QWidget*>())
+            lines += control->toolTip().split(u'\n');
+    }
+    EXPECT_EQ(russianLines(lines), QStringList());
+}
+
 TEST_F(EnglishRun, NoTextIsWiderThanItsControl) {
     walkDesign(program, *windows, KeptDesigns.back());
     EXPECT_EQ(clippedControls(all()), QStringList());
@@ -172,6 +197,8 @@ TEST(EnglishCommandLine, HelpAndRefusalsSpeakEnglish) {
         {"--lang=en", "--json", "--module", "30"},
         {"--lang", "en", "--json", "--type", "3"},
         {"--lang", "en", "--dxf", "/tmp/x.dxf", "--teeth-shown", "30"},
+        {"--lang", "en", "--dxf", "/nonexistent-folder/x.dxf"},
+        {"--lang", "en", "--json", "--design", "/nonexistent-folder/x.hob.json"},
     };
     for (const QStringList& arguments : runs) {
         QProcess process;
