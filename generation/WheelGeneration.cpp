@@ -130,8 +130,8 @@ class Generation {
     // How often the run, waiting for a profile, reports the share done.
     static constexpr std::chrono::milliseconds ProgressInterval{10};
 
-    // Where a model's profiles and root fillet are computed: the thread model's take long
-    // enough to be worth a thread each.
+    // Where a model's profiles, root fillet and span are computed: the thread model's take
+    // long enough to be worth a thread each.
     enum class Beside { Inline, Threads };
 
     struct AbandonOnExit {
@@ -207,6 +207,7 @@ class Generation {
         std::future<FlankProfile> leftProfile;
         std::future<RootFillet> rightFillet;
         std::future<RootFillet> leftFillet;
+        std::future<Span> spanBeside;
         if (beside == Beside::Threads) {
             rightProfile = ProfileBeside(right, range);
             leftProfile = ProfileBeside(left, range);
@@ -215,6 +216,7 @@ class Generation {
             };
             rightFillet = filletBeside(right, left);
             leftFillet = filletBeside(left, right);
+            spanBeside = Apart([&, this] { return SpanMeasurement(wheel_, sides.tooth()); });
         }
 
         WheelResult w;
@@ -230,15 +232,16 @@ class Generation {
         w.ChordalThickness = d * std::sin(w.ReferenceThickness / d);
         w.ChordalHeight = tip - r * std::cos(w.ReferenceThickness / d);
         Step();
-        const Span span = SpanMeasurement(wheel_, sides.tooth());
-        w.SpanTeeth = span.teeth;
-        w.SpanLength = span.length;
         w.RollerDiameter = RollerDiameterFor(wheel_.module);
         w.OverRollers = OverRollers(wheel_, sides.tooth(), w.RollerDiameter);
-        Step();
         const int points = static_cast<int>(std::ceil(30 * std::sqrt(wheel_.module)));
         w.rightOutline = OutlineOf(wheel_, right, points);
         w.leftOutline = OutlineOf(wheel_, left, points);
+        const Span span = beside == Beside::Threads ? Await(spanBeside)
+                                                    : SpanMeasurement(wheel_, sides.tooth());
+        w.SpanTeeth = span.teeth;
+        w.SpanLength = span.length;
+        Step();
         const RootFillet fillet = beside == Beside::Threads
                                       ? Joined(Await(rightFillet), Await(leftFillet))
                                       : RootFilletOf(wheel_, sides.tooth());
