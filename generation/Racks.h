@@ -23,7 +23,7 @@ struct RackPoint {
 };
 
 // How finely the thread model searches: the coarse steps of each scan and the length of
-// the bracket the golden sections stop at, as a fraction of the module.
+// the bracket each refinement stops at (radians of the thread's turn, mm of depth).
 struct Sampling {
     int coarse = 16;
     double tolerance = 1e-10;
