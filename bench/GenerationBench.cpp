@@ -3,11 +3,11 @@
 // each generating both in an order that turns every round, the ratio per round and the
 // thread model's time given as median and interquartile range. Run by hand:
 // build/test/bench/bench_generation
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "bench/Spread.h"
 #include "design/design.h"
 #include "generation/WheelGeneration.h"
 
@@ -44,16 +44,6 @@ double millisecondsOf(const design::HobDesign& d, generation::Model model) {
     const auto end = std::chrono::steady_clock::now();
     if (!w.made()) std::printf("not generated: %s\n", generation::CodeName(w.problem));
     return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-struct Spread {
-    double median, lower, upper;
-};
-
-Spread spreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values[static_cast<size_t>(q * (values.size() - 1))]; };
-    return {at(0.5), at(0.25), at(0.75)};
 }
 
 }  // namespace

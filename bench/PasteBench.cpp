@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/Spread.h"
 #include "ui/Unit2/TForm2.h"
 #include "window/Program.h"
 
@@ -34,16 +35,6 @@ qint64 pasteTime(QComboBox& module, qsizetype length) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(module.lineEdit(), &press);
     return clock.nsecsElapsed();
-}
-
-struct Spread {
-    double median, lower, upper;
-};
-
-Spread spreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values[static_cast<size_t>(q * (values.size() - 1))]; };
-    return {at(0.5), at(0.25), at(0.75)};
 }
 
 }  // namespace
