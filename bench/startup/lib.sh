@@ -26,6 +26,18 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
 }
 
+# On a shared machine a start now and then fails to reach the server; such a start is tried
+# again, up to three times, and its output kept only once it succeeds.
+#   run_retried PROGRAM ARGUMENT...
+run_retried() {
+  for _ in 1 2 3; do
+    "$@" 2>>"$work/errors.log" && return
+  done
+  cat "$work/errors.log" >&2
+  kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb ended: $(cat "$work/xvfb.log")" >&2
+  exit 1
+}
+
 # The numbers on standard input: median, first and third quartile, minimum and maximum,
 # each in format $1.
 summary() {

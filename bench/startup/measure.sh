@@ -35,16 +35,7 @@ readonly costs=$build/bench/startup/bench_window_costs
 source bench/startup/lib.sh
 start_xvfb
 
-# On a shared machine a start now and then fails to reach the server; such a start is tried
-# again, up to three times, and recorded only once it succeeds.
-measure() {
-  for _ in 1 2 3; do
-    "$clock" "$1" 2>>"$work/errors.log" && return
-  done
-  cat "$work/errors.log" >&2
-  kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb ended: $(cat "$work/xvfb.log")" >&2
-  exit 1
-}
+measure() { run_retried "$clock" "$1"; }
 
 # One unrecorded start each fills the page cache and fontconfig's cache.
 measure "$program" >/dev/null

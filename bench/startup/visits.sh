@@ -24,13 +24,7 @@ readonly visits=$build/bench/startup/bench_first_visits
 source bench/startup/lib.sh
 start_xvfb
 
-measure() {
-  for _ in 1 2 3; do
-    "$visits" "$1" 2>>"$work/errors.log" && return
-  done
-  cat "$work/errors.log" >&2
-  exit 1
-}
+measure() { run_retried "$visits" "$1"; }
 
 measure program >/dev/null
 measure bare >/dev/null
