@@ -55,7 +55,7 @@ ProfileRequest profileRequestOf(const GivenOptions& given) {
     }
     if (const std::optional<std::string>& text = given.value(Role::TeethShown)) {
         const std::optional<std::int32_t> teeth = numtext::ReadWhole(*text);
-        if (!teeth || *teeth < profile::MinTeethShown || *teeth > profile::MaxTeethShown) {
+        if (!teeth || !profile::TeethShownAllowed(*teeth)) {
             refuse(wording::arg(
                 wording::say("CommandLine", "--teeth-shown: \"%1\" - не целое число от %2 до %3"),
                 {*text, std::to_string(profile::MinTeethShown),
