@@ -75,14 +75,10 @@ QPainterPath outlinePath(const design::ProfileOutline& outline, const View& view
 // generated side has on the reference circle, from the base circle (or the root) to the tip.
 QPainterPath nominalFlank(const generation::Wheel& wheel, double referenceAngle, double middle,
                           double side, double from, const View& view) {
-    const double base = wheel.nominalBase();
-    const double atReference =
-        referenceAngle - generation::Involute(generation::NominalPressureAngle);
     QPainterPath path;
     for (int i = 0; i <= InvoluteSteps; ++i) {
         const double radius = from + (wheel.tip() - from) * i / InvoluteSteps;
-        const double angle =
-            atReference + generation::Involute(generation::PressureAngleAt(base, radius));
+        const double angle = wheel.nominalFlankAngle(referenceAngle, radius);
         const QPointF p = view.polar(radius, middle + side * angle);
         if (i == 0)
             path.moveTo(p);
