@@ -37,7 +37,7 @@ constexpr int DateColumn = 3;
 
 // The file system model's dates and sizes are in the desktop's locale, not the widget's:
 // the columns are formatted again in the interface's.
-class RussianFileColumns : public QIdentityProxyModel {
+class InterfaceFileColumns : public QIdentityProxyModel {
   public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -75,7 +75,7 @@ void giveProgramLook(QDialog& dialog) {
 
 void giveProgramLook(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setProxyModel(new RussianFileColumns(&dialog));
+    dialog.setProxyModel(new InterfaceFileColumns(&dialog));
     giveProgramLook(static_cast<QDialog&>(dialog));
     if (auto* view = dialog.findChild<QTreeView*>()) {
         QHeaderView* header = view->header();

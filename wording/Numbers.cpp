@@ -7,9 +7,7 @@
 namespace wording {
 
 QString shownNumber(const QString& commaText) {
-    if (currentLanguage() == Language::Russian) return commaText;
-    QString shown = commaText;
-    return shown.replace(u',', u'.');
+    return QString::fromStdString(shownDecimal(commaText.toStdString()));
 }
 
 QString shownNumber(const std::string& commaText) {

@@ -1,6 +1,5 @@
 #include "wording/ToleranceWords.h"
 
-#include <QCoreApplication>
 #include <cstring>
 #include <stdexcept>
 
@@ -17,8 +16,7 @@ const ToleranceTexts& textsOf(const design::ToleranceParameter& parameter) {
 }
 
 QString toleranceWords(const char* source) {
-    if (source == nullptr) return {};
-    return QCoreApplication::translate("ToleranceWords", source);
+    return toleranceWordsKept(source).text();
 }
 
 }  // namespace wording

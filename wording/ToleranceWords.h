@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "design/ToleranceParameters.h"
+#include "wording/Words.h"
 
 namespace wording {
 
@@ -19,6 +20,9 @@ struct ToleranceTexts {
     const char* secondCaption;
     const char* printed;
 };
+
+// The catalogue's context of the texts below (the update reads it written out in each).
+inline constexpr const char* ToleranceContext = "ToleranceWords";
 
 // GOST 9324-80, in the order of design::ToleranceParameters.
 inline constexpr ToleranceTexts ToleranceTextRows[] = {
@@ -131,5 +135,10 @@ const ToleranceTexts& textsOf(const design::ToleranceParameter& parameter);
 
 // A text of the rows in the language of the run; empty for a missing one.
 QString toleranceWords(const char* source);
+
+// A text of the rows as words a control keeps, to be shown again in another language.
+constexpr Words toleranceWordsKept(const char* source) {
+    return {ToleranceContext, source};
+}
 
 }  // namespace wording

@@ -23,7 +23,7 @@ const QFont& listFont() {
 
 CaptionLabel* addCaption(QWidget* parent, const char* name, QRect box, const char* text) {
     auto* caption = new CaptionLabel(QString(), parent);
-    setWords(caption, wording::words("ToleranceWords", text));
+    setWords(caption, wording::toleranceWordsKept(text));
     caption->setTextFormat(Qt::PlainText);
     caption->setObjectName(QString::fromLatin1(name));
     caption->setFont(listFont());

@@ -123,10 +123,10 @@ void addTitle(QWidget* page, const ToleranceParameter& parameter) {
     const wording::ToleranceTexts& texts = wording::textsOf(parameter);
     const int firstLine = texts.secondTitle != nullptr ? 4 : 20;
     addCentredLabel(page, name.constData(), QRect(layout.left, firstLine, layout.width, 16),
-                    wording::words("ToleranceWords", texts.title), titleFont(), Navy);
+                    wording::toleranceWordsKept(texts.title), titleFont(), Navy);
     if (texts.secondTitle != nullptr) {
         addCentredLabel(page, (name + "b").constData(), QRect(layout.left, 20, layout.width, 16),
-                        wording::words("ToleranceWords", texts.secondTitle), titleFont(), Navy);
+                        wording::toleranceWordsKept(texts.secondTitle), titleFont(), Navy);
     }
 }
 
