@@ -18,13 +18,17 @@ std::string words(const design::Outcome& outcome) {
     throw DesignRefused{message};
 }
 
+const char* nameOf(Option option) {
+    return OptionNames[static_cast<std::size_t>(option)];
+}
+
 template <std::size_t N>
-int codeOf(const std::array<Word, N>& words, const std::string& option, const std::string& text) {
+int codeOf(const std::array<Word, N>& words, Option option, const std::string& text) {
     for (const Word& w : words) {
         if (text == w.word) return w.code;
     }
     refuse(wording::arg(wording::say("DesignCalculation", "--%1: неизвестное значение \"%2\", возможны %3"),
-                        {option, text, listed(words)}));
+                        {nameOf(option), text, listed(words)}));
 }
 
 template <std::size_t N>
@@ -37,13 +41,12 @@ const char* wordOf(const std::array<Word, N>& words, int code) {
 
 // The fields that take no typing in the input window: their texts come from its lists.
 template <std::size_t N>
-void checkListed(const std::array<const char*, N>& texts, const std::string& option,
-                 const std::string& text) {
+void checkListed(const std::array<const char*, N>& texts, Option option, const std::string& text) {
     if (text.empty()) return;  // the input rules' own warning
     if (std::find(texts.begin(), texts.end(), text) == texts.end()) {
         refuse(wording::arg(wording::say("DesignCalculation",
                                          "--%1: \"%2\" нет в списке окна исходных данных: %3"),
-                            {option, text, listed(texts)}));
+                            {nameOf(option), text, listed(texts)}));
     }
 }
 
@@ -75,12 +78,12 @@ CalculatedDesign calculateDesign(DesignOptions options) {
         text(Option::Degree, initial.Degree), text(Option::Module, initial.Module),
         text(Option::Teeth, initial.Zk), text(Option::Material, initial.WheelMaterial),
         text(Option::Height, initial.HeightFactor)};
-    checkListed(design::DegreeTexts, "degree", texts.Degree);
-    checkListed(design::MaterialTexts, "material", texts.WheelMaterial);
-    checkListed(design::HeightFactorTexts, "height", texts.HeightFactor);
+    checkListed(design::DegreeTexts, Option::Degree, texts.Degree);
+    checkListed(design::MaterialTexts, Option::Material, texts.WheelMaterial);
+    checkListed(design::HeightFactorTexts, Option::Height, texts.HeightFactor);
 
     std::optional<int> type;
-    if (options.count(Option::Type)) type = codeOf(TypeWords, "type", options[Option::Type]);
+    if (options.count(Option::Type)) type = codeOf(TypeWords, Option::Type, options[Option::Type]);
     const std::string& relief = text(Option::Relief, std::to_string(design::ReliefAngles[0]));
     const auto angle = std::find_if(design::ReliefAngles.begin(), design::ReliefAngles.end(),
                                     [&](int a) { return std::to_string(a) == relief; });
@@ -88,8 +91,9 @@ CalculatedDesign calculateDesign(DesignOptions options) {
         refuse(wording::arg(wording::say("DesignCalculation", "--relief: неизвестное значение \"%1\", возможны %2"),
                             {relief, reliefAngles()}));
     }
-    const int hand = codeOf(HandWords, "hand", text(Option::Hand, HandWords[0].word));
-    const int grind = codeOf(ProfileWords, "profile", text(Option::Profile, ProfileWords[0].word));
+    const int hand = codeOf(HandWords, Option::Hand, text(Option::Hand, HandWords[0].word));
+    const int grind =
+        codeOf(ProfileWords, Option::Profile, text(Option::Profile, ProfileWords[0].word));
 
     CalculatedDesign d;
     design::HobDesign& record = d.record;
@@ -137,7 +141,7 @@ CalculatedDesign calculateDesign(DesignOptions options) {
         refuse(numtext::WithFullStop(error.what()));
     }
     for (const auto& [option, value] : options) {
-        d.input.emplace_back(OptionNames[static_cast<std::size_t>(option)], value);
+        d.input.emplace_back(nameOf(option), value);
     }
     return d;
 }
@@ -168,11 +172,10 @@ design::InputTexts inputTextsOf(const DesignOptions& options) {
 design::HobTypeTexts choiceTextsOf(const DesignOptions& options) {
     const auto text = [&](const auto& named, const auto& words, Option option) {
         return std::string(
-            design::OptionOfCode(named, codeOf(words, OptionNames[static_cast<int>(option)],
-                                               textOf(options, option)))
+            design::OptionOfCode(named, codeOf(words, option, textOf(options, option)))
                 ->text);
     };
-    return {codeOf(TypeWords, "type", textOf(options, Option::Type)),
+    return {codeOf(TypeWords, Option::Type, textOf(options, Option::Type)),
             textOf(options, Option::Relief), text(design::Hands, HandWords, Option::Hand),
             text(design::Profiles, ProfileWords, Option::Profile)};
 }

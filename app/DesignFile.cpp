@@ -9,7 +9,6 @@ namespace {
 
 const char* const FormatKey = "format";
 const char* const VersionKey = "version";
-const char* const InputKey = "input";
 
 [[noreturn]] void refuse(const std::string& path, const std::string& message) {
     throw DesignFileFault{DesignFileFault::Refused,

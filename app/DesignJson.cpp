@@ -12,7 +12,7 @@ Json designJson(const DesignInput& input, const design::HobDesign& record,
     Json options = Json::object();
     for (const auto& [name, text] : input) options[name] = text;
     Json json = Json::object();
-    json["input"] = std::move(options);
+    json[InputKey] = std::move(options);
 
     for (const design::RecordField& field : design::RecordFields) {
         std::visit([&](auto member) { json[field.name] = record.*member; }, field.member);

@@ -15,6 +15,9 @@ using Json = nlohmann::ordered_json;
 // input texts as typed and the four hob type choices as command-line words.
 using DesignInput = std::vector<std::pair<std::string, std::string>>;
 
+// The member that holds the options.
+inline constexpr const char* InputKey = "input";
+
 // {"input": the options, then every field of the record under its name, "Roughness":
 // the ten texts, "Tolerances": the seventeen values, null where the list shows a dash}.
 Json designJson(const DesignInput& input, const design::HobDesign& record,

@@ -123,7 +123,7 @@ std::string cellOf(const Json& value) {
 std::vector<std::pair<std::string, std::string>> resultCells(const Json& json) {
     std::vector<std::pair<std::string, std::string>> cells;
     for (const auto& [name, value] : json.items()) {
-        if (name == "input") continue;
+        if (name == InputKey) continue;
         if (!value.is_object()) {
             cells.emplace_back(name, cellOf(value));
             continue;

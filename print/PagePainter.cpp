@@ -47,19 +47,22 @@ struct Placed {
     double baseline;
 };
 
-Placed place(const PageText& text, const Page& page, const QPaintDevice& device) {
+// `line` the text of the row a Greek letter is set on, found by rowOf; none for a text on
+// its own baseline.
+Placed place(const PageText& text, const PageText* line, const QPaintDevice& device) {
     const QFont font = pageFont(text.font, device);
     const QFontMetricsF metrics(font, &device);
-    double baseline = text.at.y() + metrics.ascent();
-    if (text.font.face == GreekFace) {
-        if (const PageText* row = rowOf(page, text, device)) {
-            baseline = row->at.y() + QFontMetricsF(pageFont(row->font, device), &device).ascent();
-        }
-    }
+    const double baseline =
+        line != nullptr ? line->at.y() + QFontMetricsF(pageFont(line->font, device), &device).ascent()
+                        : text.at.y() + metrics.ascent();
     return {&text, font,
             QRectF(QPointF(text.at.x(), baseline - metrics.ascent()),
                    QSizeF(metrics.horizontalAdvance(text.text), metrics.height())),
             baseline};
+}
+
+Placed place(const PageText& text, const Page& page, const QPaintDevice& device) {
+    return place(text, text.font.face == GreekFace ? rowOf(page, text, device) : nullptr, device);
 }
 
 // The texts of one line of the page, each Greek letter with the text of its row that it
@@ -87,7 +90,7 @@ std::vector<GreekInRow> greekLettersInRows(const Page& page, const QPaintDevice&
             if (text->at.x() <= greek->at.x() && (row == nullptr || text->at.x() > row->at.x()))
                 row = text;
         }
-        if (row != nullptr) found.push_back({row, place(*greek, page, device)});
+        if (row != nullptr) found.push_back({row, place(*greek, line, device)});
     }
     return found;
 }

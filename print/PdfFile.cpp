@@ -56,7 +56,10 @@ QByteArray pdfDocument(const std::vector<Page>& pages, const DocumentName& name)
 }
 
 void writePdfFile(const QString& path, const std::vector<Page>& pages, const DocumentName& name) {
-    const QByteArray bytes = pdfDocument(pages, name);
+    writePdfBytes(path, pdfDocument(pages, name));
+}
+
+void writePdfBytes(const QString& path, const QByteArray& bytes) {
     const files::WriteOutcome written = files::WriteWholeFile(
         QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
     if (!written.written()) throw std::runtime_error(written.message);

@@ -26,6 +26,9 @@ QByteArray pdfDocument(const std::vector<Page>& pages, const DocumentName& name 
 void writePdfFile(const QString& path, const std::vector<Page>& pages,
                   const DocumentName& name = {});
 
+// Writes the bytes of a PDF document already made to `path` as writePdfFile writes them.
+void writePdfBytes(const QString& path, const QByteArray& pdf);
+
 // A canvas that keeps every finished document's page, in order: several sheets become
 // the pages of one file.
 class PageCollector : public PageCanvas {

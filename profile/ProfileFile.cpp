@@ -30,7 +30,7 @@ SaveOutcome FileRefused(const files::WriteOutcome& file, int teethShown) {
 ProfileText ProfileFileText(const design::HobDesign& design, ProfileFormat format,
                             design::ProfileSection section, int teethShown,
                             const std::string& note) {
-    if (teethShown < MinTeethShown || teethShown > MaxTeethShown)
+    if (!TeethShownAllowed(teethShown))
         return {Refused(SaveOutcome::BadInput, SaveOutcome::TeethShownOutOfRange, teethShown), {}};
     const design::ProfileOutline outline = design::BuildProfileOutline(design, section, teethShown);
     if (!outline.built()) {

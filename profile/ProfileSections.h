@@ -37,4 +37,9 @@ inline constexpr int DefaultTeethShown = 3;
 inline constexpr int MinTeethShown = 1;
 inline constexpr int MaxTeethShown = 20;
 
+// Whether a saved profile may show `teeth` teeth (or a wheel's file `teeth` spaces).
+constexpr bool TeethShownAllowed(int teeth) {
+    return teeth >= MinTeethShown && teeth <= MaxTeethShown;
+}
+
 }  // namespace profile

@@ -19,7 +19,7 @@ ProfileText Refused(SaveOutcome::Problem problem, int spaces) {
 }
 
 std::optional<ProfileText> BadSpaces(int spaces) {
-    if (spaces >= MinTeethShown && spaces <= MaxTeethShown) return std::nullopt;
+    if (TeethShownAllowed(spaces)) return std::nullopt;
     return Refused(SaveOutcome::SpacesOutOfRange, spaces);
 }
 

@@ -1,5 +1,6 @@
 #include "sheets/DesignReport.h"
 
+#include <algorithm>
 #include <array>
 
 #include "drawings/Drawing.h"
@@ -61,7 +62,5 @@ QByteArray designReportPdf(print::PrintCursor& cursor, design::HobDesign& record
 void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::HobDesign& record,
                        const design::RoughnessAndCutting& roughness,
                        const design::ToleranceList& tolerances, const GeneratedWheels& wheels) {
-    print::PageCollector pages;
-    printDesignReport(pages, cursor, record, roughness, tolerances, wheels);
-    print::writePdfFile(path, pages.pages(), designDocument(ReportName, record));
+    print::writePdfBytes(path, designReportPdf(cursor, record, roughness, tolerances, wheels));
 }

@@ -20,8 +20,9 @@ const std::array<const char*, 3> TypeNames = {design::listed("DesignValues", "Ц
 // The type block's values stand left of the usual column.
 constexpr int TypeValueX = 600;
 // A one-letter class carries a leading blank; it is moved left by the width of one.
+constexpr int BlankWidth = 11;
 int classValueX(const design::HobDesign& design) {
-    return design.Degree == 7 ? TypeValueX : 589;
+    return design.Degree == 7 ? TypeValueX : TypeValueX - BlankWidth;
 }
 
 // The type block lies three lines below its heading, each row 10 pixels below its line.

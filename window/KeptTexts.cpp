@@ -93,6 +93,17 @@ QString currentSource(const QComboBox* combo) {
     return data.isValid() ? data.toString() : combo->currentText();
 }
 
+void showItem(QComboBox* combo, int item) {
+    combo->setCurrentIndex(item);
+    combo->setEditText(combo->itemText(item));
+}
+
+void showSource(QComboBox* combo, const QString& source) {
+    const int item = itemOfSource(combo, source);
+    combo->setCurrentIndex(item);
+    combo->setEditText(item >= 0 ? combo->itemText(item) : source);
+}
+
 void showKeptWords(QWidget& window) {
     showAgain(&window);
     for (QAction* action : window.actions()) showAgain(action);

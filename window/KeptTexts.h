@@ -25,6 +25,10 @@ void setItemWords(QComboBox* combo, const char* context, const QStringList& sour
 int itemOfSource(const QComboBox* combo, const QString& source);
 // The Russian source text of the current item (the combo's text where it has no items).
 QString currentSource(const QComboBox* combo);
+// Makes `item` current and shows its text, also over text typed into the field.
+void showItem(QComboBox* combo, int item);
+// Shows the item of `source` as showItem does; where no item has it, `source` as typed text.
+void showSource(QComboBox* combo, const QString& source);
 
 // Shows the kept words of the window, its controls and its actions again in the language of
 // the run.

@@ -198,9 +198,7 @@ void TForm2::BoxMkChange() {
 }
 
 void TForm2::BoxKeyUp() {
-    const int initial = Box->findData(DefaultMaterial);
-    Box->setCurrentIndex(initial);
-    Box->setEditText(Box->itemText(initial));
+    showItem(Box, Box->findData(DefaultMaterial));
 }
 
 void TForm2::showInNewLanguage() {
@@ -210,9 +208,7 @@ void TForm2::showInNewLanguage() {
 bool TForm2::enterAndConfirm(const design::InputTexts& entered) {
     // A file's texts are the Russian ones; the lists show them in the language's words.
     const auto choose = [](QComboBox* combo, const std::string& text) {
-        const int item = itemOfSource(combo, qt(text));
-        combo->setCurrentIndex(item);
-        combo->setEditText(item >= 0 ? combo->itemText(item) : qt(text));
+        showSource(combo, qt(text));
     };
     // The module and the teeth are typed, the others chosen from their lists.
     choose(BoxST, entered.Degree);

@@ -18,10 +18,7 @@ void watch(QWidget* field, std::function<void()> reset) {
 }  // namespace
 
 void makeFixed(QComboBox* combo, int defaultItem) {
-    watch(combo, [combo, defaultItem] {
-        combo->setCurrentIndex(defaultItem);
-        combo->setEditText(combo->itemText(defaultItem));
-    });
+    watch(combo, [combo, defaultItem] { showItem(combo, defaultItem); });
 }
 
 void makeFixed(QLineEdit* edit) {
