@@ -23,7 +23,6 @@ constexpr double LabelColumn = 118;  // right of the spaces, for the circles' na
 constexpr double LabelStep = 15;     // between two names' baselines at least
 constexpr int ArcSteps = 64;
 constexpr int InvoluteSteps = 48;
-constexpr int ShownSpaces = 3;
 
 QString number(double value, int places) {
     return QString::fromStdString(numtext::Shown(numtext::SheetNumberFormat(value, places)));
@@ -75,14 +74,10 @@ QPainterPath outlinePath(const design::ProfileOutline& outline, const View& view
 // generated side has on the reference circle, from the base circle (or the root) to the tip.
 QPainterPath nominalFlank(const generation::Wheel& wheel, double referenceAngle, double middle,
                           double side, double from, const View& view) {
-    const double base = wheel.nominalBase();
-    const double atReference =
-        referenceAngle - generation::Involute(generation::NominalPressureAngle);
     QPainterPath path;
     for (int i = 0; i <= InvoluteSteps; ++i) {
         const double radius = from + (wheel.tip() - from) * i / InvoluteSteps;
-        const double angle =
-            atReference + generation::Involute(generation::PressureAngleAt(base, radius));
+        const double angle = wheel.nominalFlankAngle(referenceAngle, radius);
         const QPointF p = view.polar(radius, middle + side * angle);
         if (i == 0)
             path.moveTo(p);
@@ -94,7 +89,8 @@ QPainterPath nominalFlank(const generation::Wheel& wheel, double referenceAngle,
 
 void drawSpaces(QPainter& painter, const design::HobDesign& d, const generation::WheelResult& w) {
     const generation::Wheel wheel = generation::WheelOf(d);
-    const design::ProfileOutline outline = generation::WheelSpacesOutline(wheel, w, ShownSpaces);
+    const design::ProfileOutline outline =
+        generation::WheelSpacesOutline(wheel, w, WheelSpacesShown);
     std::vector<Circle> circles = {
         {wheel.tip(), "⌀d_{a} " + number(2 * wheel.tip(), 3), thinPen()},
         {wheel.reference(), "⌀d " + number(2 * wheel.reference(), 3), dashDotPen()},
@@ -105,7 +101,7 @@ void drawSpaces(QPainter& painter, const design::HobDesign& d, const generation:
     std::stable_sort(circles.begin(), circles.end(),
                      [](const Circle& a, const Circle& b) { return a.radius > b.radius; });
     // The circles run a little beyond the spaces; the view takes in the outline and them.
-    const double half = (ShownSpaces / 2.0 + 0.15) * wheel.pitchAngle();
+    const double half = (WheelSpacesShown / 2.0 + 0.15) * wheel.pitchAngle();
     double left = outline.left, right = outline.right, top = wheel.tip(), bottom = top;
     for (const design::OutlinePiece& p : outline.pieces)
         for (design::ProfilePoint q : {p.start, p.end}) bottom = std::min(bottom, q.y);
@@ -131,8 +127,8 @@ void drawSpaces(QPainter& painter, const design::HobDesign& d, const generation:
     }
     painter.setPen(dashedPen());
     const double from = std::max(wheel.nominalBase(), w.RootDiameter / 2);
-    for (int k = 0; k < ShownSpaces; ++k) {
-        const double middle = (k - (ShownSpaces - 1) / 2.0) * wheel.pitchAngle();
+    for (int k = 0; k < WheelSpacesShown; ++k) {
+        const double middle = (k - (WheelSpacesShown - 1) / 2.0) * wheel.pitchAngle();
         painter.drawPath(nominalFlank(wheel, w.rightOutline.referenceAngle, middle, 1, from, view));
         painter.drawPath(nominalFlank(wheel, w.leftOutline.referenceAngle, middle, -1, from, view));
     }

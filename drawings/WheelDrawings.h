@@ -10,10 +10,12 @@ namespace drawings {
 
 inline const QSize WheelSpacesSize(540, 380);
 inline const QSize ProfileChartSize(380, 380);
+// The tooth spaces the wheel's drawing shows, and a saved file of them holds.
+inline constexpr int WheelSpacesShown = 3;
 
-// Three tooth spaces of the wheel the thread generates, the thread's flanks in thick lines
-// over the 20 degree involutes of the same thickness (dashed), with the root, form, base,
-// reference and tip circles named and their diameters given.
+// WheelSpacesShown tooth spaces of the wheel the thread generates, the thread's flanks in
+// thick lines over the 20 degree involutes of the same thickness (dashed), with the root,
+// form, base, reference and tip circles named and their diameters given.
 Drawing wheelSpacesDrawing(const design::HobDesign& design, const generation::WheelResult& thread);
 
 // The deviation from the 20 degree involute against the roll length over the evaluation

@@ -25,13 +25,12 @@ double Spread(const FlankProfile& p, double a, double b) {
 FlankProfile ProfileOf(const Wheel& wheel, const std::function<double(double radius)>& angle,
                        EvaluationRange range, const std::function<void()>& sampled) {
     const double base = wheel.nominalBase();
-    const double r = wheel.reference();
-    const double atReference = angle(r) - Involute(NominalPressureAngle);
+    const double atReference = angle(wheel.reference());
     FlankProfile p;
     for (int i = 0; i < ProfileSamples; ++i) {
         const double roll = range.from + (range.to - range.from) * i / (ProfileSamples - 1);
         const double radius = std::hypot(base, roll);
-        const double nominal = atReference + Involute(PressureAngleAt(base, radius));
+        const double nominal = wheel.nominalFlankAngle(atReference, radius);
         // The boundary closer to the space's middle than the involute leaves more material;
         // the distance between involutes of one base circle is the base radius times
         // their angle.

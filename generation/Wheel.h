@@ -32,6 +32,12 @@ struct Wheel {
     // The base circle of the nominal 20 degree involute, the base of the roll lengths.
     double nominalBase() const { return reference() * std::cos(NominalPressureAngle); }
     double pitchAngle() const { return 2 * std::numbers::pi / teeth; }
+    // The angle at `radius` of the nominal 20 degree involute that has `referenceAngle` on
+    // the reference circle, both measured the same way from the space's middle.
+    double nominalFlankAngle(double referenceAngle, double radius) const {
+        return referenceAngle - Involute(NominalPressureAngle) +
+               Involute(PressureAngleAt(nominalBase(), radius));
+    }
 };
 
 inline Wheel WheelOf(const design::HobDesign& d) {

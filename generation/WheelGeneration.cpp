@@ -280,7 +280,6 @@ WheelResult GenerateWheel(const design::HobDesign& design, Model model,
     } catch (const Cancelled&) {
         WheelResult w;
         w.problem = WheelProblem::Cancelled;
-        w.cancelled = true;
         return w;
     }
 }

@@ -36,7 +36,6 @@ struct SideOutline {
 struct WheelResult {
     WheelProblem problem = WheelProblem::None;  // why there is no wheel
     design::OutlineProblem outline;             // for NoOutline
-    bool cancelled = false;
 
     double RootDiameter = 0.0;
     double FormDiameter = 0.0;
@@ -60,6 +59,7 @@ struct WheelResult {
     SideOutline leftOutline;
 
     bool made() const { return problem == WheelProblem::None; }
+    bool cancelled() const { return problem == WheelProblem::Cancelled; }
 };
 
 // What the caller lets the simulation know and do while it runs (on any thread): a flag

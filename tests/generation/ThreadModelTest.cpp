@@ -166,7 +166,7 @@ TEST(ThreadModel, CancelledOnRequest) {
     GenerationControl control;
     control.cancel = &cancel;
     const WheelResult w = GenerateWheel(WithProfile(Designs[0]), Model::Thread, control);
-    EXPECT_TRUE(w.cancelled);
+    EXPECT_TRUE(w.cancelled());
     EXPECT_EQ(w.problem, WheelProblem::Cancelled);
     EXPECT_EQ(Words(w), "Расчет колеса прерван");
 }

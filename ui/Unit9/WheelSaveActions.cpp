@@ -6,6 +6,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "drawings/WheelDrawings.h"
 #include "files/WholeFile.h"
 #include "profile/ProfileFormats.h"
 #include "profile/WheelFile.h"
@@ -14,9 +15,6 @@
 #include "wording/CoreWords.h"
 
 namespace {
-
-// The spaces a saved file holds, as the window draws them.
-constexpr int SavedSpaces = 3;
 
 struct WheelEntry {
     profile::ProfileFormat format;
@@ -42,8 +40,8 @@ void saveWheel(QWidget& window, const ShownWheel& shown, const WheelEntry& entry
         askSavePath(window, kind, QCoreApplication::translate("WheelSaveActions", "Нарезаемое колесо"));
     if (path.isEmpty()) return;
     const profile::ProfileText text =
-        profile::WheelFileText(shown.design, shown.wheels.thread, entry.format, SavedSpaces,
-                               wording::wheelNote(shown.design));
+        profile::WheelFileText(shown.design, shown.wheels.thread, entry.format,
+                               drawings::WheelSpacesShown, wording::wheelNote(shown.design));
     if (!text.outcome.saved()) throw std::runtime_error(wording::saveOutcomeWords(text.outcome));
     const files::WriteOutcome written =
         files::WriteWholeFile(QFile::encodeName(path).toStdString(), text.bytes);

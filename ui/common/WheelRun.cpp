@@ -64,6 +64,6 @@ std::optional<GeneratedWheels> generateWheelsWithProgress(QWidget& parent,
     });
     loop.exec();
     worker.join();
-    if (cancel || wheels.flat.cancelled || wheels.thread.cancelled) return std::nullopt;
+    if (cancel || wheels.flat.cancelled() || wheels.thread.cancelled()) return std::nullopt;
     return wheels;
 }
