@@ -5,7 +5,9 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <algorithm>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -168,6 +170,29 @@ QPainterPath glyphs(const QFont& font, const QString& markup) {
     return path;
 }
 
+// The ink box of a label with its baseline origin at the origin. Laying a label out shapes
+// and outlines every letter, and a drawing asks for one label's box several times (to size a
+// dimension line, to clear the label's ground, to place it); the box holds for the run as the
+// font's letters do. Reports are drawn on several threads at once.
+QRectF inkBox(const QFont& font, const QString& markup) {
+    // The font's key leaves out its hinting, which changes the advances.
+    const QString key = font.key() + u'|' + QString::number(font.hintingPreference()) + u'|' +
+                        markup;
+    // Enough for every label a series of designs draws; a long session starts over.
+    constexpr std::size_t Kept = 4096;
+    static std::mutex guard;
+    static std::unordered_map<QString, QRectF> known;
+    {
+        const std::lock_guard lock(guard);
+        if (const auto found = known.find(key); found != known.end()) return found->second;
+    }
+    const QRectF ink = glyphs(font, markup).boundingRect();
+    const std::lock_guard lock(guard);
+    if (known.size() >= Kept) known.clear();
+    known.emplace(key, ink);
+    return ink;
+}
+
 std::optional<LabelWatch>& labelWatch() {
     static std::optional<LabelWatch> watch;
     return watch;
@@ -195,14 +220,14 @@ QFont letteringFont(double pixelSize) {
 }
 
 QRectF labelBox(const QFont& font, const QString& markup, Qt::Alignment align) {
-    const QRectF ink = glyphs(font, markup).boundingRect();
+    const QRectF ink = inkBox(font, markup);
     return ink.translated(originFor(ink, align));
 }
 
 QRectF drawLabel(QPainter& painter, QPointF anchor, const QString& markup, Qt::Alignment align,
                  double rotation) {
     const QFont font = painter.font();
-    const QRectF ink = glyphs(font, markup).boundingRect();
+    const QRectF ink = inkBox(font, markup);
     const QPointF origin = originFor(ink, align);
     painter.save();
     painter.translate(anchor);
