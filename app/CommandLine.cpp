@@ -164,6 +164,15 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     // The wheel is generated only when an output asks for it: the thread model takes time.
     // The report's sheet says why there is none; the outputs of its numbers stop the run.
     std::optional<GeneratedWheels> wheels;
+    if (given.has(Role::Report)) {
+        // The report's toolkit starts first, so that its fonts' configuration is read on a
+        // thread of its own while the wheel is generated. A library that does not load is
+        // said where the report is made, in the order of the outputs.
+        try {
+            prepareReports();
+        } catch (const std::runtime_error&) {
+        }
+    }
     if (given.has(Role::Json) || given.has(Role::Report) || given.has(Role::WheelProfile))
         wheels = generateWheels(d.record);
     if ((given.has(Role::Json) || given.has(Role::WheelProfile)) && !wheels->made())

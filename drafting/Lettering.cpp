@@ -5,8 +5,12 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace drafting {
@@ -128,11 +132,31 @@ qsizetype nextDrawn(const QString& text, qsizetype from) {
     return -1;
 }
 
-// Lays the runs out from a baseline at the origin, calling place(run font, position,
-// text) for each piece of text and drawn(letter outline) for each letter drawn by hand.
-template <typename Place, typename Drawn>
-void layOut(const QFont& font, const QString& markup, Place place, Drawn drawn) {
+// A label laid out from a baseline at the origin, in drawing order: its pieces of text, each
+// in the label's font or its subscript's, and its letters drawn by hand; and the box of its
+// ink. Fonts are not kept, only the subscript's size: a font is the caller's, of its thread.
+struct LaidOutLabel {
+    struct Piece {
+        bool subscript;
+        QPointF at;
+        QString text;
+    };
+    std::vector<std::variant<Piece, QPainterPath>> parts;
+    int subscriptPixels = 1;
+    QRectF ink;
+
+    QFont fontOf(const QFont& font, const Piece& piece) const {
+        if (!piece.subscript) return font;
+        QFont small = font;
+        small.setPixelSize(subscriptPixels);
+        return small;
+    }
+};
+
+LaidOutLabel layOutAnew(const QFont& font, const QString& markup) {
+    LaidOutLabel label;
     const QFont small = subscriptFont(font);
+    label.subscriptPixels = small.pixelSize();
     const double drop = pixelHeight(font) * SubscriptDrop;
     double x = 0;
     for (const Run& run : parse(markup)) {
@@ -143,29 +167,52 @@ void layOut(const QFont& font, const QString& markup, Place place, Drawn drawn) 
             const qsizetype at = nextDrawn(run.text, from);
             const QString piece = run.text.mid(from, at < 0 ? -1 : at - from);
             if (!piece.isEmpty()) {
-                place(runFont, QPointF(x, run.subscript ? drop : 0), piece);
+                label.parts.emplace_back(
+                    LaidOutLabel::Piece{run.subscript, QPointF(x, run.subscript ? drop : 0), piece});
                 x += metrics.horizontalAdvance(piece);
             }
             if (at < 0) break;
             const DrawnLetter& hand = *drawnLetter(run.text[at]);
             const double size = pixelHeight(runFont) * (run.subscript ? hand.subscriptScale : 1);
-            const QPainterPath letter = hand.outline(size, QPointF(x, run.subscript ? drop : 0));
-            drawn(letter);
+            QPainterPath letter = hand.outline(size, QPointF(x, run.subscript ? drop : 0));
             x = letter.boundingRect().right() + size * 0.08;
+            label.parts.emplace_back(std::move(letter));
             from = at + 1;
         }
     }
+    QPainterPath glyphs;
+    for (const auto& part : label.parts) {
+        if (const auto* piece = std::get_if<LaidOutLabel::Piece>(&part))
+            glyphs.addText(piece->at, label.fontOf(font, *piece), piece->text);
+        else
+            glyphs.addPath(std::get<QPainterPath>(part));
+    }
+    label.ink = glyphs.boundingRect();
+    return label;
 }
 
-QPainterPath glyphs(const QFont& font, const QString& markup) {
-    QPainterPath path;
-    layOut(
-        font, markup,
-        [&](const QFont& runFont, QPointF at, const QString& text) {
-            path.addText(at, runFont, text);
-        },
-        [&](const QPainterPath& letter) { path.addPath(letter); });
-    return path;
+// The label laid out, kept by font and markup: laying out shapes and outlines every letter,
+// and a drawing asks for one label several times (to size a dimension line, to clear the
+// label's ground, to draw it); the layout holds for the run as the font's letters do. Reports
+// are drawn on several threads at once.
+std::shared_ptr<const LaidOutLabel> laidOut(const QFont& font, const QString& markup) {
+    // The font's key leaves out its hinting, which changes the advances, and the device's
+    // resolution, which sizes a font given in points.
+    const QString key = font.key() + u'|' + QString::number(font.hintingPreference()) + u'|' +
+                        QString::number(pixelHeight(font)) + u'|' + markup;
+    // Enough for every label a series of designs draws; a long session starts over.
+    constexpr std::size_t Kept = 4096;
+    static std::mutex guard;
+    static std::unordered_map<QString, std::shared_ptr<const LaidOutLabel>> known;
+    {
+        const std::lock_guard lock(guard);
+        if (const auto found = known.find(key); found != known.end()) return found->second;
+    }
+    auto label = std::make_shared<const LaidOutLabel>(layOutAnew(font, markup));
+    const std::lock_guard lock(guard);
+    if (known.size() >= Kept) known.clear();
+    known.emplace(key, label);
+    return label;
 }
 
 std::optional<LabelWatch>& labelWatch() {
@@ -195,14 +242,15 @@ QFont letteringFont(double pixelSize) {
 }
 
 QRectF labelBox(const QFont& font, const QString& markup, Qt::Alignment align) {
-    const QRectF ink = glyphs(font, markup).boundingRect();
+    const QRectF ink = laidOut(font, markup)->ink;
     return ink.translated(originFor(ink, align));
 }
 
 QRectF drawLabel(QPainter& painter, QPointF anchor, const QString& markup, Qt::Alignment align,
                  double rotation) {
     const QFont font = painter.font();
-    const QRectF ink = glyphs(font, markup).boundingRect();
+    const std::shared_ptr<const LaidOutLabel> label = laidOut(font, markup);
+    const QRectF ink = label->ink;
     const QPointF origin = originFor(ink, align);
     painter.save();
     painter.translate(anchor);
@@ -218,19 +266,19 @@ QRectF drawLabel(QPainter& painter, QPointF anchor, const QString& markup, Qt::A
     // Pixels get hinted text; a page gets the letters' outlines, so that a printed drawing
     // is paths only and the text of its sheet stays the sheet's own.
     const bool onPixels = painter.paintEngine()->type() == QPaintEngine::Raster;
-    layOut(
-        font, markup,
-        [&](const QFont& runFont, QPointF at, const QString& text) {
-            if (!onPixels) {
-                QPainterPath outline;
-                outline.addText(at + origin, runFont, text);
-                painter.fillPath(outline, Qt::black);
-                return;
-            }
-            painter.setFont(runFont);
-            painter.drawText(at + origin, text);
-        },
-        [&](const QPainterPath& letter) { painter.fillPath(letter.translated(origin), Qt::black); });
+    for (const auto& part : label->parts) {
+        const auto* piece = std::get_if<LaidOutLabel::Piece>(&part);
+        if (piece == nullptr) {
+            painter.fillPath(std::get<QPainterPath>(part).translated(origin), Qt::black);
+        } else if (!onPixels) {
+            QPainterPath outline;
+            outline.addText(piece->at + origin, label->fontOf(font, *piece), piece->text);
+            painter.fillPath(outline, Qt::black);
+        } else {
+            painter.setFont(label->fontOf(font, *piece));
+            painter.drawText(piece->at + origin, piece->text);
+        }
+    }
     painter.restore();
     return ink.translated(origin + anchor);
 }

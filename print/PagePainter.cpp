@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <algorithm>
+#include <deque>
+#include <utility>
 #include <vector>
 
 #include "drawings/Rendering.h"
@@ -24,17 +26,42 @@ QFont pageFont(const PageFont& font, const QPaintDevice& device) {
     return result;
 }
 
+// The page's fonts on its device, each made and measured once: a sheet has a few fonts and
+// a hundred texts, and placing a Greek letter measures every row.
+class PageFonts {
+  public:
+    struct Resolved {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+
+    explicit PageFonts(const QPaintDevice& device) : device_(device) {}
+
+    const Resolved& of(const PageFont& font) {
+        for (const auto& [asked, resolved] : known_) {
+            if (asked.face == font.face && asked.points == font.points && asked.bold == font.bold)
+                return resolved;
+        }
+        QFont made = pageFont(font, device_);
+        QFontMetricsF metrics(made, &device_);
+        return known_.emplace_back(font, Resolved{std::move(made), std::move(metrics)}).second;
+    }
+
+  private:
+    const QPaintDevice& device_;
+    std::deque<std::pair<PageFont, Resolved>> known_;
+};
+
 // The sheets place a Greek letter by the cell of the Symbol face, which is taller than
 // its stand-in's, over the blanks of a row label; it is set on the baseline of the row
 // whose cell holds the middle of its own.
-const PageText* rowOf(const Page& page, const PageText& greek, const QPaintDevice& device) {
-    const QFontMetricsF metrics(pageFont(greek.font, device), &device);
-    const double middle = greek.at.y() + metrics.height() / 2;
+const PageText* rowOf(const Page& page, const PageText& greek, PageFonts& fonts) {
+    const double middle = greek.at.y() + fonts.of(greek.font).metrics.height() / 2;
     for (const PageItem& item : page) {
         const auto* row = std::get_if<PageText>(&item);
         if (row == nullptr || row->font.face == GreekFace) continue;
-        const QFontMetricsF rowMetrics(pageFont(row->font, device), &device);
-        if (middle >= row->at.y() && middle < row->at.y() + rowMetrics.height()) return row;
+        const double height = fonts.of(row->font).metrics.height();
+        if (middle >= row->at.y() && middle < row->at.y() + height) return row;
     }
     return nullptr;
 }
@@ -49,20 +76,19 @@ struct Placed {
 
 // `line` the text of the row a Greek letter is set on, found by rowOf; none for a text on
 // its own baseline.
-Placed place(const PageText& text, const PageText* line, const QPaintDevice& device) {
-    const QFont font = pageFont(text.font, device);
-    const QFontMetricsF metrics(font, &device);
-    const double baseline =
-        line != nullptr ? line->at.y() + QFontMetricsF(pageFont(line->font, device), &device).ascent()
-                        : text.at.y() + metrics.ascent();
-    return {&text, font,
+Placed place(const PageText& text, const PageText* line, PageFonts& fonts) {
+    const PageFonts::Resolved& own = fonts.of(text.font);
+    const QFontMetricsF& metrics = own.metrics;
+    const double baseline = line != nullptr ? line->at.y() + fonts.of(line->font).metrics.ascent()
+                                            : text.at.y() + metrics.ascent();
+    return {&text, own.font,
             QRectF(QPointF(text.at.x(), baseline - metrics.ascent()),
                    QSizeF(metrics.horizontalAdvance(text.text), metrics.height())),
             baseline};
 }
 
-Placed place(const PageText& text, const Page& page, const QPaintDevice& device) {
-    return place(text, text.font.face == GreekFace ? rowOf(page, text, device) : nullptr, device);
+Placed place(const PageText& text, const Page& page, PageFonts& fonts) {
+    return place(text, text.font.face == GreekFace ? rowOf(page, text, fonts) : nullptr, fonts);
 }
 
 // The texts of one line of the page, each Greek letter with the text of its row that it
@@ -74,12 +100,12 @@ struct GreekInRow {
     Placed greek;
 };
 
-std::vector<GreekInRow> greekLettersInRows(const Page& page, const QPaintDevice& device) {
+std::vector<GreekInRow> greekLettersInRows(const Page& page, PageFonts& fonts) {
     std::vector<GreekInRow> found;
     for (const PageItem& item : page) {
         const auto* greek = std::get_if<PageText>(&item);
         if (greek == nullptr || greek->font.face != GreekFace) continue;
-        const PageText* line = rowOf(page, *greek, device);
+        const PageText* line = rowOf(page, *greek, fonts);
         if (line == nullptr) continue;
         // Of the texts on that line, the last that begins at or before the letter.
         const PageText* row = nullptr;
@@ -90,7 +116,7 @@ std::vector<GreekInRow> greekLettersInRows(const Page& page, const QPaintDevice&
             if (text->at.x() <= greek->at.x() && (row == nullptr || text->at.x() > row->at.x()))
                 row = text;
         }
-        if (row != nullptr) found.push_back({row, place(*greek, line, device)});
+        if (row != nullptr) found.push_back({row, place(*greek, line, fonts)});
     }
     return found;
 }
@@ -135,7 +161,8 @@ void paintPage(QPainter& painter, const Page& page) {
     painter.save();
     painter.scale(device.logicalDpiX() / PrinterPixelsPerInch,
                   device.logicalDpiY() / PrinterPixelsPerInch);
-    const std::vector<GreekInRow> greekLetters = greekLettersInRows(page, device);
+    PageFonts fonts(device);
+    const std::vector<GreekInRow> greekLetters = greekLettersInRows(page, fonts);
     for (const PageItem& item : page) {
         if (const auto* text = std::get_if<PageText>(&item)) {
             std::vector<Placed> greeks;
@@ -144,7 +171,7 @@ void paintPage(QPainter& painter, const Page& page) {
                 if (greek.row == text) greeks.push_back(greek.greek);
                 inRow = inRow || greek.greek.text == text;
             }
-            if (!inRow) paintRow(painter, place(*text, page, device), std::move(greeks));
+            if (!inRow) paintRow(painter, place(*text, page, fonts), std::move(greeks));
         } else {
             // Opaque as a picture is: the rectangle is white paper under the lines.
             const auto& drawing = std::get<PageDrawing>(item);

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "print/Canvas.h"
 
@@ -20,10 +21,8 @@ const std::array<FaceStandIn, 3>& faceStandIns() {
 
 namespace {
 
-QString lookUpInstalledFace(const QString& face) {
-    // By the database's own list: hasFamily() would first run the name through fontconfig's
-    // substitution rules, a millisecond a face, to the same answer for these names.
-    if (QFontDatabase::families().contains(face, Qt::CaseInsensitive)) return face;
+QString lookUpInstalledFace(const QStringList& families, const QString& face) {
+    if (families.contains(face, Qt::CaseInsensitive)) return face;
     for (const FaceStandIn& standIn : faceStandIns()) {
         if (standIn.face == face) return standIn.standIn;
     }
@@ -40,9 +39,16 @@ QString installedFace(const QString& face) {
     // holds for the run, as Qt's own font database does.
     static std::mutex guard;
     static std::map<QString, QString> known;
+    // By the database's own list, read once: hasFamily() would first run the name through
+    // fontconfig's substitution rules, a millisecond a face, to the same answer for these
+    // names, and the list itself is made anew at every call.
+    static std::optional<QStringList> families;
     const std::lock_guard lock(guard);
     auto found = known.find(face);
-    if (found == known.end()) found = known.emplace(face, lookUpInstalledFace(face)).first;
+    if (found == known.end()) {
+        if (!families) families = QFontDatabase::families();
+        found = known.emplace(face, lookUpInstalledFace(*families, face)).first;
+    }
     return found->second;
 }
 

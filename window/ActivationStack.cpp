@@ -87,6 +87,13 @@ void ActivationStack::activateTopmost() {
 void ActivationStack::requestPlatformActivation(ProgramWindow& window) {
     // An already active window gets no new activation from the window system.
     if (window.isActiveWindow()) return;
+    // Hidden while it had the window system's focus and shown again: a platform that never
+    // took that focus away (the offscreen one) reports no new activation, and the window's
+    // controls would stay without focus.
+    if (window.windowHandle() != nullptr && QGuiApplication::focusWindow() == window.windowHandle()) {
+        QApplication::setActiveWindow(&window);
+        return;
+    }
     pending_.emplace_back(&window);
     window.activateWindow();
 }

@@ -1,5 +1,6 @@
 #include "window/ProgramWindow.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -75,7 +76,21 @@ void ProgramWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+// QDialog::done closes the window, and Qt destroys a closed window's native window with its
+// display buffer, so that every later showing would make both again. The window is hidden
+// instead, as a dialog's closing was before Qt 6.3, and keeps them.
 void ProgramWindow::done(int result) {
-    QDialog::done(result);
+    setResult(result);
+    hide();  // ends exec() too
+    if (result == Accepted) emit accepted();
+    if (result == Rejected) emit rejected();
+    emit finished(result);
     stack_.close(*this);
+}
+
+// The close box (and close()): closed as by Escape, the close itself refused, which would
+// destroy the native window.
+void ProgramWindow::closeEvent(QCloseEvent* event) {
+    if (isVisible()) reject();
+    event->ignore();
 }

@@ -51,6 +51,7 @@ class ProgramWindow : public QDialog {
     void showEvent(QShowEvent* event) override;
     // A change of language shows the kept words and the results again.
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     // Every way of closing a dialog ends here: closeWindow, the close box, Escape,
     // accept() and reject().
     void done(int result) override;

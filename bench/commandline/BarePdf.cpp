@@ -1,5 +1,5 @@
-// The yardstick of the report: a bare Qt program that writes a PDF file of six A4 pages, a line
-// of text on each, on the offscreen platform as the report is.
+// The yardstick of the report: a bare Qt program that writes a PDF file of as many A4 pages as
+// the report has (seven), a line of text on each, on the offscreen platform as the report is.
 //
 //   bench_bare_pdf <output-file>
 #include <QGuiApplication>
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     QPdfWriter pdf(QString::fromLocal8Bit(argv[1]));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter(&pdf);
-    for (int page = 1; page <= 6; ++page) {
+    for (int page = 1; page <= 7; ++page) {
         if (page > 1) pdf.newPage();
         painter.drawText(200, 400, QStringLiteral("Лист %1: расчет червячной фрезы").arg(page));
     }

@@ -2,7 +2,8 @@
 # The command line against plain programs that write the same: --json --design, --dxf, --csv
 # and --help against bench_plain_writer writing the same bytes in one call (the files once
 # more against its --synced write, as safe as the program's file writer), and --report
-# against bench_bare_pdf, a bare QPdfWriter program writing six pages. Each pair runs in
+# against bench_bare_pdf, a bare QPdfWriter program writing as many pages as the report
+# (seven). Each pair runs in
 # rounds, one after the other, the first of the round alternating; bench_run_clock gives
 # the milliseconds from exec to the end and the peak resident memory. Each figure is the
 # ratio program / yardstick of every round, median and interquartile range.

@@ -75,4 +75,26 @@ TEST(Lettering, TheInkBoxHoldsTheDrawnLetter) {
     EXPECT_GT(withBe.bottom(), alone.bottom());  // the subscript hangs below the L
 }
 
+// A label's layout is kept from one drawing to the next; a font given in points is as many
+// pixels as its device's resolution makes it, so the same label on a device of twice the
+// resolution stands twice as tall, whichever device drew it first.
+TEST(Lettering, APointSizedLabelIsLaidOutForEachDevicesResolution) {
+    const auto drawnBox = [](int dotsPerInch) {
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(QFont(drafting::LetteringFace, 10));
+        return drafting::drawLabel(painter, {200, 100}, QStringLiteral("H_{o}"));
+    };
+    for (const bool lowFirst : {true, false}) {
+        const QRectF low = lowFirst ? drawnBox(96) : QRectF();
+        const QRectF high = drawnBox(192);
+        const QRectF lowAfter = lowFirst ? low : drawnBox(96);
+        EXPECT_NEAR(high.height() / lowAfter.height(), 2.0, 0.25) << "low first: " << lowFirst;
+        EXPECT_NEAR(high.width() / lowAfter.width(), 2.0, 0.25) << "low first: " << lowFirst;
+    }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include "JournalingWindows.h"
 
@@ -73,6 +75,35 @@ TEST_F(ProgramWindowTest, EveryWayOfClosingHidesTheWindowAndReactivatesTheOneBen
         EXPECT_EQ(journal, QStringList({"menu"})) << way.name;
         EXPECT_EQ(stack.active(), &menu) << way.name;
     }
+}
+
+// Shown again, a window needs no new native window nor display buffer: every way of closing
+// hides it and keeps both, and still tells its result as a dialog does.
+TEST_F(ProgramWindowTest, EveryWayOfClosingKeepsTheNativeWindowAndTellsTheResult) {
+    for (const CloseWay& way : closeWays) {
+        showInTurn({&menu, &form3});
+        const WId native = form3.winId();
+        QSignalSpy rejected(&form3, &QDialog::rejected);
+        QSignalSpy finished(&form3, &QDialog::finished);
+        way.close(form3);
+        EXPECT_EQ(form3.internalWinId(), native) << way.name;
+        EXPECT_NE(form3.backingStore(), nullptr) << way.name;
+        EXPECT_EQ(rejected.count(), 1) << way.name;
+        ASSERT_EQ(finished.count(), 1) << way.name;
+        EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Rejected) << way.name;
+        EXPECT_EQ(form3.result(), QDialog::Rejected) << way.name;
+        form3.showWindow();
+        EXPECT_EQ(form3.internalWinId(), native) << way.name;
+        form3.closeWindow();
+    }
+}
+
+TEST_F(ProgramWindowTest, AcceptingTellsTheResultAndEndsAModalShowing) {
+    QSignalSpy accepted(&form3, &QDialog::accepted);
+    QTimer::singleShot(0, &form3, [this] { form3.accept(); });
+    EXPECT_EQ(form3.exec(), QDialog::Accepted);
+    EXPECT_FALSE(form3.isVisible());
+    EXPECT_EQ(accepted.count(), 1);
 }
 
 // Without a task bar a minimised window can only come back by the program: showing it

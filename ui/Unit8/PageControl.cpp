@@ -23,19 +23,24 @@ int MultiRowTabBar::wrapWidth() const {
     return (parentWidget() != nullptr ? parentWidget()->width() : width()) - 2 * BarMargin;
 }
 
-int MultiRowTabBar::tabWidth(int index) const {
-    return fontMetrics().horizontalAdvance(tabText(index)) + 2 * TabPadding;
+std::vector<int> MultiRowTabBar::tabWidths() const {
+    std::vector<int> widths;
+    widths.reserve(static_cast<std::size_t>(count()));
+    for (int index = 0; index < count(); ++index) {
+        widths.push_back(fontMetrics().horizontalAdvance(tabText(index)) + 2 * TabPadding);
+    }
+    return widths;
 }
 
 int MultiRowTabBar::rowHeight() const {
     return fontMetrics().height() + 8;
 }
 
-std::vector<std::vector<int>> MultiRowTabBar::rows() const {
+std::vector<std::vector<int>> MultiRowTabBar::rows(const std::vector<int>& widths) const {
     std::vector<std::vector<int>> result;
     int used = 0;
-    for (int index = 0; index < count(); ++index) {
-        const int width = tabWidth(index);
+    for (int index = 0; index < static_cast<int>(widths.size()); ++index) {
+        const int width = widths[static_cast<std::size_t>(index)];
         if (result.empty() || used + width > wrapWidth()) {
             result.emplace_back();
             used = 0;
@@ -47,11 +52,12 @@ std::vector<std::vector<int>> MultiRowTabBar::rows() const {
 }
 
 int MultiRowTabBar::rowCount() const {
-    return static_cast<int>(rows().size());
+    return static_cast<int>(rows(tabWidths()).size());
 }
 
-QRect MultiRowTabBar::rowTabRect(int index) const {
-    const std::vector<std::vector<int>> all = rows();
+std::vector<QRect> MultiRowTabBar::tabRects() const {
+    const std::vector<int> widths = tabWidths();
+    const std::vector<std::vector<int>> all = rows(widths);
     const int n = static_cast<int>(all.size());
     int currentRow = 0;
     for (int r = 0; r < n; ++r) {
@@ -60,15 +66,23 @@ QRect MultiRowTabBar::rowTabRect(int index) const {
         }
     }
     // The rows turn round so that the current one comes last, just above the page.
+    std::vector<QRect> rects(widths.size());
     for (int r = 0; r < n; ++r) {
         const int line = (r - currentRow - 1 + 2 * n) % n;
         int x = BarMargin;
         for (int tab : all[r]) {
-            if (tab == index) return QRect(x, line * rowHeight(), tabWidth(tab), rowHeight());
-            x += tabWidth(tab);
+            const int width = widths[static_cast<std::size_t>(tab)];
+            rects[static_cast<std::size_t>(tab)] = QRect(x, line * rowHeight(), width, rowHeight());
+            x += width;
         }
     }
-    return {};
+    return rects;
+}
+
+QRect MultiRowTabBar::rowTabRect(int index) const {
+    const std::vector<QRect> rects = tabRects();
+    return index >= 0 && index < static_cast<int>(rects.size()) ? rects[static_cast<std::size_t>(index)]
+                                                                 : QRect();
 }
 
 QSize MultiRowTabBar::sizeHint() const {
@@ -81,10 +95,11 @@ QSize MultiRowTabBar::minimumSizeHint() const {
 
 void MultiRowTabBar::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
+    const std::vector<QRect> rects = tabRects();
     auto paintTab = [&](int index) {
         QStyleOptionTab option;
         initStyleOption(&option, index);
-        option.rect = rowTabRect(index);
+        option.rect = rects[static_cast<std::size_t>(index)];
         // The style would fit the caption to the single-row place; each caption is
         // written whole in the middle of its own tab instead.
         painter.drawControl(QStyle::CE_TabBarTabShape, option);
@@ -99,8 +114,9 @@ void MultiRowTabBar::paintEvent(QPaintEvent*) {
 
 void MultiRowTabBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    const std::vector<QRect> rects = tabRects();
     for (int index = 0; index < count(); ++index) {
-        if (isTabEnabled(index) && rowTabRect(index).contains(event->position().toPoint())) {
+        if (isTabEnabled(index) && rects[static_cast<std::size_t>(index)].contains(event->position().toPoint())) {
             setCurrentIndex(index);
             return;
         }

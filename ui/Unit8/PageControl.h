@@ -26,10 +26,13 @@ class MultiRowTabBar : public QTabBar {
 
   private:
     int wrapWidth() const;
-    int tabWidth(int index) const;
+    // Each caption measured once: the widths of the tabs in caption order.
+    std::vector<int> tabWidths() const;
     int rowHeight() const;
     // The tabs of each row in caption order, the first row holding the first tabs.
-    std::vector<std::vector<int>> rows() const;
+    std::vector<std::vector<int>> rows(const std::vector<int>& widths) const;
+    // Every tab's place, in caption order.
+    std::vector<QRect> tabRects() const;
 };
 
 // The page control: a tab widget whose tabs stand in several rows.
