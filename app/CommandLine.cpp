@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <future>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -166,19 +165,16 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     // The report's sheet says why there is none; the outputs of its numbers stop the run.
     std::optional<GeneratedWheels> wheels;
     if (given.has(Role::Report)) {
-        // The report's toolkit starts on this thread while the wheel is generated on another:
-        // each takes milliseconds. A library that does not load is said where the report is
-        // made, in the order of the outputs.
-        std::future<GeneratedWheels> generated =
-            std::async(std::launch::async, [&d] { return generateWheels(d.record); });
+        // The report's toolkit starts first, so that its fonts' configuration is read on a
+        // thread of its own while the wheel is generated. A library that does not load is
+        // said where the report is made, in the order of the outputs.
         try {
             prepareReports();
         } catch (const std::runtime_error&) {
         }
-        wheels = generated.get();
-    } else if (given.has(Role::Json) || given.has(Role::WheelProfile)) {
-        wheels = generateWheels(d.record);
     }
+    if (given.has(Role::Json) || given.has(Role::Report) || given.has(Role::WheelProfile))
+        wheels = generateWheels(d.record);
     if ((given.has(Role::Json) || given.has(Role::WheelProfile)) && !wheels->made())
         refuse(wording::wheelProblemWords(wheels->unmade()));
     // Built before the report: the record as the calculation left it.

@@ -3,10 +3,13 @@
 // platform whatever the environment's display.
 #include <QGuiApplication>
 #include <iostream>
+#include <memory>
+#include <mutex>
 #include <type_traits>
 
 #include "app/DesignCalculation.h"
 #include "app/ToolkitEntries.h"
+#include "print/FontConfigurationLoad.h"
 #include "sheets/DesignReport.h"
 #include "wording/Catalogue.h"
 
@@ -22,6 +25,17 @@ void keepQtErrors(QtMsgType type, const QMessageLogContext&, const QString& mess
 // hobEndReports.
 QGuiApplication* application = nullptr;
 
+// The font configuration, read while the application starts and the command line generates
+// the wheel; the first report waits for it, the others (of a series, on several threads at
+// once) find it read.
+std::unique_ptr<FontConfigurationLoad> fontConfiguration;
+std::mutex fontConfigurationGuard;
+
+void waitForFontConfiguration() {
+    const std::lock_guard lock(fontConfigurationGuard);
+    fontConfiguration.reset();  // waits for the reading
+}
+
 // The application, made at the first call in the language asked for; the sheets' words come
 // from its catalogue.
 void ensureApplication(const char* languageCode) {
@@ -32,6 +46,10 @@ void ensureApplication(const char* languageCode) {
     static char name[] = "hob-calculator";
     static char* arguments[] = {name, nullptr};
     static int count = 1;
+    {
+        const std::lock_guard lock(fontConfigurationGuard);
+        fontConfiguration = std::make_unique<FontConfigurationLoad>();
+    }
     application = new QGuiApplication(count, arguments);
     wording::useLanguage(wording::languageOfCode(languageCode).value_or(wording::Language::Russian));
 }
@@ -41,6 +59,7 @@ void ensureApplication(const char* languageCode) {
 HOB_TOOLKIT_ENTRY void hobReportPdf(const CalculatedDesign& design, const GeneratedWheels& wheels,
                                     const char* languageCode, std::string& pdf) {
     ensureApplication(languageCode);
+    waitForFontConfiguration();
     print::PrintCursor cursor;
     design::HobDesign record = design.record;  // the type sheet names the type in it
     const QByteArray bytes =
@@ -55,6 +74,7 @@ HOB_TOOLKIT_ENTRY void hobPrepareReports(const char* languageCode) {
 static_assert(std::is_same_v<decltype(hobPrepareReports), ReportPreparationType>);
 
 HOB_TOOLKIT_ENTRY void hobEndReports() {
+    waitForFontConfiguration();
     delete application;
     application = nullptr;
 }

@@ -13,7 +13,7 @@
 #include "print/PrinterCanvas.h"
 #include "print/ProgramTitle.h"
 #include "window/DialogLook.h"
-#include "window/FontConfigurationLoad.h"
+#include "print/FontConfigurationLoad.h"
 #include "window/MessageBoxes.h"
 #include "window/Program.h"
 #include "window/ProgramIcon.h"

@@ -43,7 +43,7 @@
 #include "app/StartUp.h"
 #include "print/PdfCanvas.h"
 #include "print/ProgramTitle.h"
-#include "window/FontConfigurationLoad.h"
+#include "print/FontConfigurationLoad.h"
 #include "window/Program.h"
 #include "window/X11Colormaps.h"
 

@@ -1,4 +1,4 @@
-#include "window/FontConfigurationLoad.h"
+#include "print/FontConfigurationLoad.h"
 
 #include <fontconfig/fontconfig.h>
 
