@@ -66,6 +66,17 @@ double PathAngle(double r, double u, double v, double radius) {
     return u / r + std::fabs(std::atan2(s, y) - s / r);
 }
 
+// Its rate of change with the depth v, the point's u changing by du / dv: with y = r - v
+// and s = sqrt(radius^2 - y^2), d (atan2(s, y) - s / r) / dv = v / (r s).
+double PathSlope(double r, double du, double v, double radius) {
+    const double y = r - v;
+    const double s = std::sqrt(radius * radius - y * y);
+    // Where the path just reaches the radius, |atan2(s, y) - s / r| rises from 0 as s does.
+    if (!(s > 0)) return std::numeric_limits<double>::infinity();
+    const double turn = std::atan2(s, y) - s / r;
+    return du / r + std::copysign(1.0, turn) * v / (r * s);
+}
+
 double RolledAngle(const Wheel& wheel, const Rack& rack, double radius, double from, double to,
                    Sampling sampling) {
     const double r = wheel.reference();
@@ -74,7 +85,10 @@ double RolledAngle(const Wheel& wheel, const Rack& rack, double radius, double f
     const auto reached = [&](double v) {
         return PathAngle(r, rack.FlankPoint(v), v, std::max(radius, r - v));
     };
-    return LargestValue(reached, from, to, sampling.coarse, sampling.tolerance).value;
+    // Inside the search r - v <= radius: the path crosses the radius.
+    const auto slope = [&](double v) { return PathSlope(r, rack.FlankSlope(v), v, radius); };
+    return LargestValueBySlope(reached, slope, from, to, sampling.coarse, sampling.tolerance)
+        .value;
 }
 
 FlankEnvelope RolledFlank(const Wheel& wheel, const Rack& rack, Sampling sampling) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "Search.h"
@@ -31,6 +32,10 @@ FlatRack::FlatRack(const design::HobDesign& d)
 
 double FlatRack::FlankPoint(double v) const {
     return halfThickness_ - v * std::tan(angle_);
+}
+
+double FlatRack::FlankSlope(double) const {
+    return -std::tan(angle_);
 }
 
 RackPoint FlatRack::TipSupport(double omega) const {
@@ -112,6 +117,19 @@ double ThreadRack::FlankPoint(double v) const {
         const double reach = std::acos(ratio);
         return LargestValue(outward, -reach, reach, sampling_.coarse, sampling_.tolerance).value;
     }
+    const EnvelopeTurns turns = TurnsAt(height, ratio);
+    const auto atRoot = [&](double sine) {
+        return turned(sine, std::sqrt(1 - sine * sine), std::asin(sine));
+    };
+    if (turns.largest) return atRoot(turns.sines[0]);
+    // Else the ends count too.
+    const double reach = std::acos(ratio);
+    double best = std::max(outward(-reach), outward(reach));
+    for (int k = 0; k < turns.count; ++k) best = std::max(best, atRoot(turns.sines[k]));
+    return best;
+}
+
+ThreadRack::EnvelopeTurns ThreadRack::TurnsAt(double height, double ratio) const {
     // The straight flank's outermost point is at an end or where du / dtau = 0: with
     // R = h / cos tau, x = h tan tau X + (sign w(R) + L tau) A and w' = -tan AlphaX0 = -S,
     // cos^2 tau dx / dtau = h X - sign S h A sin tau + L A cos^2 tau, a quadratic in sin tau.
@@ -121,24 +139,32 @@ double ThreadRack::FlankPoint(double v) const {
     const double c = -(lead_ * axisX_ + height * radialX_);
     const double discriminant = b * b - 4 * a * c;
     const double limit = std::sqrt(1 - ratio * ratio);  // sin reach
-    double inside[2];
-    int roots = 0;
+    EnvelopeTurns turns;
     if (discriminant >= 0) {
         // The two roots without cancellation.
         const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
         for (const double sine : {q / a, c / q})
-            if (std::fabs(sine) < limit) inside[roots++] = sine;
+            if (std::fabs(sine) < limit) turns.sines[turns.count++] = sine;
     }
-    const auto atRoot = [&](double sine) {
-        return turned(sine, std::sqrt(1 - sine * sine), std::asin(sine));
+    turns.largest = turns.count == 1 && sign_ * (2 * a * turns.sines[0] + b) > 0;
+    return turns;
+}
+
+double ThreadRack::FlankSlope(double v) const {
+    if (flank_) return std::numeric_limits<double>::quiet_NaN();
+    const double height = meanRadius_ + v;
+    const double ratio = std::min(1.0, height / junctionR_);
+    // At the outermost point's turn du / dtau = 0, so du / dv is that of the point turned
+    // as it is (the envelope theorem): sign tan tau X - S A / cos tau, with R = h / cos tau.
+    const auto held = [&](double sine, double cosine) {
+        return (sign_ * sine * radialX_ - axialSlope_ * axisX_) / cosine;
     };
-    // A single root where u stops rising and starts falling is the largest value; else the
-    // ends count too.
-    if (roots == 1 && sign_ * (2 * a * inside[0] + b) > 0) return atRoot(inside[0]);
-    const double reach = std::acos(ratio);
-    double best = std::max(outward(-reach), outward(reach));
-    for (int k = 0; k < roots; ++k) best = std::max(best, atRoot(inside[k]));
-    return best;
+    if (ratio == 1) return held(0, 1);
+    const EnvelopeTurns turns = TurnsAt(height, ratio);
+    // Where an end of the reach may count, the turn there moves with v.
+    if (!turns.largest) return std::numeric_limits<double>::quiet_NaN();
+    const double sine = turns.sines[0];
+    return held(sine, std::sqrt(1 - sine * sine));
 }
 
 ThreadRack::Support ThreadRack::SupportAt(double sinOmega, double cosOmega, double tau) const {

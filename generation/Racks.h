@@ -34,6 +34,8 @@ class Rack {
     virtual ~Rack() = default;
     // The outermost point of the flank at depth v, between FlankTop() and FlankBottom().
     virtual double FlankPoint(double v) const = 0;
+    // Its rate of change d FlankPoint / dv, not a number where the rack does not know it.
+    virtual double FlankSlope(double v) const = 0;
     virtual double FlankTop() const = 0;
     virtual double FlankBottom() const = 0;
     // The point of the tip rounding farthest along the direction at `omega` from the depth
@@ -50,6 +52,7 @@ class FlatRack final : public Rack {
   public:
     explicit FlatRack(const design::HobDesign& design);
     double FlankPoint(double v) const override;
+    double FlankSlope(double v) const override;
     double FlankTop() const override { return top_; }
     double FlankBottom() const override { return bottom_; }
     RackPoint TipSupport(double omega) const override;
@@ -87,6 +90,7 @@ class ThreadRack final : public Rack {
     ThreadRack(const design::HobDesign& design, Side side, Sampling sampling, AxialFlank flank);
 
     double FlankPoint(double v) const override;
+    double FlankSlope(double v) const override;
     double FlankTop() const override { return flankTop_; }
     double FlankBottom() const override { return flankBottom_; }
     RackPoint TipSupport(double omega) const override;
@@ -102,6 +106,15 @@ class ThreadRack final : public Rack {
     // position w of the tooth's axial section, as it is seen along the wheel's axis.
     Projected Project(double radius, double sinTau, double cosTau, double tau,
                       double axial) const;
+    // The sines of the turns inside the reach where the straight flank's points at the
+    // height (from the hob's axis) meet the envelope condition; `largest` where the only
+    // one is where u stops rising and starts falling, so provably the outermost point.
+    struct EnvelopeTurns {
+        double sines[2];
+        int count = 0;
+        bool largest = false;
+    };
+    EnvelopeTurns TurnsAt(double height, double ratio) const;
     // The axial half width of the tooth at a radius: the straight flank's or the one given.
     double StraightHalfWidth(double radius) const;
     double AxialHalfWidth(double radius) const;

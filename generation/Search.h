@@ -215,19 +215,27 @@ double Root(F&& f, double a, double b, double tolerance) {
 }
 
 // The same where the slope of `f` is known: where it falls from positive to negative across
-// the best neighbourhood, its root there, narrowed to `tolerance`, is the maximum.
+// the best neighbourhood, its root there, narrowed to `tolerance`, is the maximum. Where the
+// slope is not a number at a point on the way, Brent's method instead.
 template <class F, class S>
 Extremum LargestValueBySlope(F&& f, S&& slope, double a, double b, int coarse,
                              double tolerance) {
     const search::Scan scan = search::CoarseScan(f, a, b, coarse);
     if (!(b > a)) return scan.best;
+    bool unknown = false;
+    const auto known = [&](double x) {
+        const double value = slope(x);
+        unknown = unknown || std::isnan(value);
+        return unknown ? 0.0 : value;  // a zero ends the root's search at once
+    };
     Extremum refined;
-    if (slope(scan.from) > 0 && slope(scan.to) < 0) {
-        const double at = Root(slope, scan.from, scan.to, tolerance);
-        refined = {at, f(at)};
-    } else {
-        refined = search::Brent(f, scan.from, scan.to, tolerance);
+    bool rooted = false;
+    if (known(scan.from) > 0 && known(scan.to) < 0) {
+        const double at = Root(known, scan.from, scan.to, tolerance);
+        rooted = !unknown;
+        if (rooted) refined = {at, f(at)};
     }
+    if (!rooted) refined = search::Brent(f, scan.from, scan.to, tolerance);
     return refined.value > scan.best.value ? refined : scan.best;
 }
 

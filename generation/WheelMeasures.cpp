@@ -13,6 +13,11 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr int Coarse = 16;
 
+// The bracket, radians of the rack's normal, at which the search for the fillet's smallest
+// radius stops. Its value changes with the square of the distance from its place; below this
+// bracket, by less than the rounding noise of the three-point estimate (~1e-9 mm).
+constexpr double SmallestRadiusTolerance = 1e-6;
+
 // The angle of the tooth's centre line from the middle of a space adjoining it, seen from
 // the side `own` of that space.
 double ToothCentre(const Wheel& wheel, const GeneratedSide& own, const GeneratedSide& other) {
@@ -108,7 +113,8 @@ RootFillet SideFilletOf(const Wheel& wheel, const GeneratedSide& own, const Gene
              end, 1e-14);
     const PolarPoint at = own.FilletAt(thirty);
     const auto negated = [&](double omega) { return -own.FilletCurvatureRadiusAt(omega); };
-    const Extremum smallest = LargestValue(negated, 0, end - CurvatureStep, 32, 1e-10);
+    const Extremum smallest =
+        LargestValue(negated, 0, end - CurvatureStep, 32, SmallestRadiusTolerance);
     return {-smallest.value, own.FilletCurvatureRadiusAt(thirty) / 2,
             at.radius * std::sin(centre - at.angle)};
 }

@@ -185,3 +185,76 @@ TEST(ThreadModel, ReportsItsProgressToTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The largest angle a rack's flank reaches at a radius, searched by golden sections alone on
+// a scan as fine as RolledAngle's finest check: a second method beside its slope's root.
+double GoldenLargest(const Wheel& wheel, const Rack& rack, double radius) {
+    const double r = wheel.reference();
+    const double from = std::max(rack.FlankTop(), r - radius);
+    const double to = rack.FlankBottom();
+    const auto reached = [&](double v) {
+        const double y = r - v;
+        const double s = std::sqrt(std::max(0.0, radius * radius - y * y));
+        return rack.FlankPoint(v) / r + std::fabs(std::atan2(s, y) - s / r);
+    };
+    constexpr int Steps = 256;
+    int best = 0;
+    for (int i = 1; i <= Steps; ++i)
+        if (reached(from + (to - from) * i / Steps) > reached(from + (to - from) * best / Steps))
+            best = i;
+    double a = from + (to - from) * std::max(best - 1, 0) / Steps;
+    double b = from + (to - from) * std::min(best + 1, Steps) / Steps;
+    constexpr double Golden = 0.6180339887498949;
+    while (b - a > 1e-9) {
+        const double left = b - Golden * (b - a);
+        const double right = a + Golden * (b - a);
+        if (reached(left) < reached(right)) a = left;
+        else b = right;
+    }
+    return std::max(reached(a), reached(from + (to - from) * best / Steps));
+}
+
+}  // namespace
+
+// The thread's flank's slope d u / dv by the envelope theorem against a difference quotient
+// of the flank point itself, on both sides, over the whole flank short of its lowest point
+// (where the rounding begins and the slope jumps).
+TEST(ThreadModel, FlankSlopeIsTheFlankPointsRateOfChange) {
+    for (const HobInput& input : Designs) {
+        SCOPED_TRACE(input.name);
+        const design::HobDesign d = WithProfile(input);
+        for (const Side side : {Side::Right, Side::Left}) {
+            const ThreadRack rack(d, side, Sampling{});
+            const double h = 1e-6 * d.Module;
+            for (int i = 0; i < 20; ++i) {
+                const double v =
+                    rack.FlankTop() + (rack.FlankBottom() - rack.FlankTop()) * (i + 0.5) / 21;
+                const double quotient = (rack.FlankPoint(v + h) - rack.FlankPoint(v - h)) / (2 * h);
+                EXPECT_NEAR(rack.FlankSlope(v), quotient, 1e-7) << v;
+            }
+        }
+    }
+}
+
+// The largest angle reached at a radius, found by the root of its slope, is the one golden
+// sections find on a scan sixteen times as fine, to a small part of the profile's accuracy.
+TEST(ThreadModel, ReachedAngleByItsSlopeIsTheLargest) {
+    for (const HobInput& input : Designs) {
+        SCOPED_TRACE(input.name);
+        const design::HobDesign d = WithProfile(input);
+        const Wheel wheel = WheelOf(d);
+        const ThreadRack rack(d, Side::Right, Sampling{});
+        const double r = wheel.reference();
+        for (int i = 0; i <= 10; ++i) {
+            const double radius = r - d.Module + 2 * d.Module * i / 10;
+            if (r - radius > rack.FlankBottom()) continue;  // no flank point reaches it
+            const double angle = RolledAngle(wheel, rack, radius, rack.FlankTop(),
+                                             rack.FlankBottom(), Sampling{});
+            // An angle off by e moves the flank by radius * e.
+            EXPECT_NEAR(angle, GoldenLargest(wheel, rack, radius), 1e-6 * Micrometre / radius)
+                << radius;
+        }
+    }
+}
