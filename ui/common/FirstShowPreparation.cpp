@@ -35,11 +35,13 @@ FirstShowPreparation::FirstShowPreparation(const std::vector<QWidget*>& windows)
         steps_.push_back([kept, hidden] {
             if (hidden()) prepareWindow(*kept);
         });
-        // The drawings of pages not in front (tab sheets) too, one a step.
+        // Every drawing the showing would paint, one a step. Those of pages not in front
+        // (tab sheets) wait for their page: kept ahead, they would hold some 2 MB that a
+        // visit may never show.
         for (DrawingPicture* picture : window->findChildren<DrawingPicture*>()) {
             const QPointer<DrawingPicture> drawing(picture);
-            steps_.push_back([drawing, hidden] {
-                if (drawing && hidden()) drawing->prepare();
+            steps_.push_back([kept, drawing, hidden] {
+                if (drawing && hidden() && drawing->isVisibleTo(kept)) drawing->prepare();
             });
         }
     }

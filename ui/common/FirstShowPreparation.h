@@ -10,7 +10,7 @@
 
 // Prepares hidden windows for their first showing while the program is idle: each window
 // polished and laid out, its native window made, its fonts loaded and its controls painted
-// once off screen, every drawing painted and kept. A first showing then costs what a
+// once off screen, every drawing it shows painted and kept. A first showing then costs what a
 // second one does. The work is cut into steps of one window or one drawing, each run from
 // a zero timer, which the event loop serves only when no input waits: a click or a key
 // that comes meanwhile waits at most for the step under way.
