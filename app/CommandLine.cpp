@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -116,7 +117,8 @@ int runBatch(const GivenOptions& given, std::ostream& err) {
     // The report with its wheel, as --report makes it; a wheel that cannot be generated is
     // said on its sheet.
     const ReportBytes report = [](const CalculatedDesign& d) {
-        return reportPdf(d, generateWheels(d.record));
+        const GeneratedWheels wheels = generateWheels(d.record);
+        return reportPdf(d, [&wheels]() -> const GeneratedWheels& { return wheels; });
     };
     const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     return runSeries({*given.value(Role::Series), *folder, reports}, report, err, terminal);
@@ -163,25 +165,26 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
 
     // The wheel is generated only when an output asks for it: the thread model takes time.
     // The report's sheet says why there is none; the outputs of its numbers stop the run.
-    std::optional<GeneratedWheels> wheels;
+    // The report's toolkit starts first, so that its fonts' configuration is read on a thread
+    // of its own while the wheel is generated, and the report draws the sheets before the
+    // wheel's while the wheel is still in the making. A library that does not load is said
+    // where the report is made, in the order of the outputs.
     if (given.has(Role::Report)) {
-        // The report's toolkit starts first, so that its fonts' configuration is read on a
-        // thread of its own while the wheel is generated. A library that does not load is
-        // said where the report is made, in the order of the outputs.
         try {
             prepareReports();
         } catch (const std::runtime_error&) {
         }
     }
+    std::shared_future<GeneratedWheels> wheels;
     if (given.has(Role::Json) || given.has(Role::Report) || given.has(Role::WheelProfile))
-        wheels = generateWheels(d.record);
-    if ((given.has(Role::Json) || given.has(Role::WheelProfile)) && !wheels->made())
-        refuse(wording::wheelProblemWords(wheels->unmade()));
+        wheels = std::async(std::launch::async, [&d] { return generateWheels(d.record); }).share();
+    if ((given.has(Role::Json) || given.has(Role::WheelProfile)) && !wheels.get().made())
+        refuse(wording::wheelProblemWords(wheels.get().unmade()));
     // Built before the report: the record as the calculation left it.
     std::string json;
     if (given.has(Role::Json)) {
         Json file = designFileJson(d);
-        file[WheelKey] = wheelJson(wheels->flat, wheels->thread);
+        file[WheelKey] = wheelJson(wheels.get().flat, wheels.get().thread);
         json = file.dump(2);
     }
     for (const CommandOption& row : CommandOptions()) {
@@ -191,7 +194,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             case Role::Report: {
                 std::string pdf;
                 try {
-                    pdf = reportPdf(d, *wheels);
+                    pdf = reportPdf(d,
+                                    [&wheels]() -> const GeneratedWheels& { return wheels.get(); });
                 } catch (const std::runtime_error& error) {
                     throw Stop{ExitFileError, error.what()};
                 }
@@ -204,7 +208,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
                 break;
             case Role::WheelProfile:
                 stopUnless(outputs.write(option, bytesOrRefuse(profile::WheelFileText(
-                                                     d.record, wheels->thread, *row.format,
+                                                     d.record, wheels.get().thread, *row.format,
                                                      profileRequest.teethShown,
                                                      wording::wheelNote(d.record)))));
                 break;

@@ -56,7 +56,7 @@ void ensureApplication(const char* languageCode) {
 
 }  // namespace
 
-HOB_TOOLKIT_ENTRY void hobReportPdf(const CalculatedDesign& design, const GeneratedWheels& wheels,
+HOB_TOOLKIT_ENTRY void hobReportPdf(const CalculatedDesign& design, const WheelsSource& wheels,
                                     const char* languageCode, std::string& pdf) {
     ensureApplication(languageCode);
     waitForFontConfiguration();

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "generation/GeneratedWheels.h"
+
 struct CalculatedDesign;
-struct GeneratedWheels;
 
 // The parts of the program that need the toolkit, each a shared library of its own with one
 // entry point: the library's file name, the entry's name and its type. The program looks the
@@ -20,10 +21,10 @@ using WindowsEntryType = int(int argc, char** argv, const char* designFile,
                              const char* languageCode);
 
 // The sheets of a design and its wheel as the bytes of one PDF document, in `pdf`, in the
-// language of `languageCode` ("ru", "en").
+// language of `languageCode` ("ru", "en"); the wheel is asked for at its sheet, the last.
 inline constexpr const char* ReportLibrary = "libhob-calculator-report.so";
 inline constexpr const char* ReportEntry = "hobReportPdf";
-using ReportEntryType = void(const CalculatedDesign& design, const GeneratedWheels& wheels,
+using ReportEntryType = void(const CalculatedDesign& design, const WheelsSource& wheels,
                              const char* languageCode, std::string& pdf);
 // Makes the report's application in the calling thread, in the language of `languageCode`,
 // before reports are made on several threads at once.

@@ -70,7 +70,7 @@ int runWindows(int argc, char** argv, const char* designFile, const char* langua
     return windows(argc, argv, designFile, languageCode);
 }
 
-std::string reportPdf(const CalculatedDesign& design, const GeneratedWheels& wheels) {
+std::string reportPdf(const CalculatedDesign& design, const WheelsSource& wheels) {
     std::string pdf;
     ReportEntryType& report = entryOf<ReportEntryType>(ReportLibrary, ReportEntry);
     reportsMade = true;

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "generation/GeneratedWheels.h"
+
 struct CalculatedDesign;
-struct GeneratedWheels;
 
 // The program itself links no toolkit library: the command line's JSON, profiles, help,
 // version and refusals load no Qt library, no font and no plugin. The windows and the report
@@ -15,9 +16,10 @@ struct GeneratedWheels;
 // the exit status; 1, with the reason on standard error, when their library cannot be loaded.
 int runWindows(int argc, char** argv, const char* designFile, const char* languageCode);
 
-// The sheets of `design` and its wheel as the bytes of one PDF document; throws
-// std::runtime_error naming the library when it cannot be loaded.
-std::string reportPdf(const CalculatedDesign& design, const GeneratedWheels& wheels);
+// The sheets of `design` and its wheel as the bytes of one PDF document, the wheel asked for
+// at its sheet, the last; throws std::runtime_error naming the library when it cannot be
+// loaded.
+std::string reportPdf(const CalculatedDesign& design, const WheelsSource& wheels);
 
 // Loads the report's library and makes its application on this thread (the main one), so
 // that reportPdf may then be called from several threads at once; throws std::runtime_error

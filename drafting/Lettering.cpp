@@ -167,8 +167,8 @@ LaidOutLabel layOutAnew(const QFont& font, const QString& markup) {
             const qsizetype at = nextDrawn(run.text, from);
             const QString piece = run.text.mid(from, at < 0 ? -1 : at - from);
             if (!piece.isEmpty()) {
-                label.parts.emplace_back(
-                    LaidOutLabel::Piece{run.subscript, QPointF(x, run.subscript ? drop : 0), piece});
+                label.parts.emplace_back(LaidOutLabel::Piece{
+                    run.subscript, QPointF(x, run.subscript ? drop : 0), piece});
                 x += metrics.horizontalAdvance(piece);
             }
             if (at < 0) break;

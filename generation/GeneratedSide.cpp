@@ -66,15 +66,16 @@ double PathAngle(double r, double u, double v, double radius) {
     return u / r + std::fabs(std::atan2(s, y) - s / r);
 }
 
-// Its rate of change with the depth v, the point's u changing by du / dv: with y = r - v
-// and s = sqrt(radius^2 - y^2), d (atan2(s, y) - s / r) / dv = v / (r s).
-double PathSlope(double r, double du, double v, double radius) {
-    const double y = r - v;
-    const double s = std::sqrt(radius * radius - y * y);
-    // Where the path just reaches the radius, |atan2(s, y) - s / r| rises from 0 as s does.
-    if (!(s > 0)) return std::numeric_limits<double>::infinity();
+// Its rate of change with s, the point's distance from the pitch point when at the radius,
+// the point's u changing by du / dv: with y = r - v = sqrt(radius^2 - s^2), dv / ds = s / y
+// and d (atan2(s, y) - s / r) / dv = v / (r s). Unlike the rate with v, finite where the path
+// just reaches the radius (s = 0), where |atan2(s, y) - s / r| rises as v s / (r y) does.
+double PathSlope(double r, double du, double s, double radius) {
+    const double y = std::sqrt(radius * radius - s * s);
+    const double v = r - y;
     const double turn = std::atan2(s, y) - s / r;
-    return du / r + std::copysign(1.0, turn) * v / (r * s);
+    const double side = turn != 0 ? std::copysign(1.0, turn) : std::copysign(1.0, v);
+    return (du * s + side * v) / (r * y);
 }
 
 double RolledAngle(const Wheel& wheel, const Rack& rack, double radius, double from, double to,
@@ -85,9 +86,17 @@ double RolledAngle(const Wheel& wheel, const Rack& rack, double radius, double f
     const auto reached = [&](double v) {
         return PathAngle(r, rack.FlankPoint(v), v, std::max(radius, r - v));
     };
-    // Inside the search r - v <= radius: the path crosses the radius.
-    const auto slope = [&](double v) { return PathSlope(r, rack.FlankSlope(v), v, radius); };
-    return LargestValueBySlope(reached, slope, from, to, sampling.coarse, sampling.tolerance)
+    // Inside the search r - v <= radius: the path crosses the radius, s from the pitch point.
+    const auto chord = [&](double v) {
+        const double y = r - v;
+        return std::sqrt(std::max(0.0, radius * radius - y * y));
+    };
+    const auto depth = [&](double s) { return r - std::sqrt(radius * radius - s * s); };
+    const auto slope = [&](double s) {
+        return PathSlope(r, rack.FlankSlope(depth(s)), s, radius);
+    };
+    return LargestValueBySlope(reached, slope, chord, depth, from, to, sampling.coarse,
+                               sampling.tolerance)
         .value;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "design/HobDesign.h"
@@ -19,3 +20,7 @@ struct GeneratedWheels {
 
 GeneratedWheels generateWheels(const design::HobDesign& design,
                                const generation::GenerationControl& control = {});
+
+// The wheels of a document, asked for when the sheet that shows them is reached: they may
+// still be in the making while the sheets before it are drawn.
+using WheelsSource = std::function<const GeneratedWheels&()>;

@@ -215,28 +215,39 @@ double Root(F&& f, double a, double b, double tolerance) {
 }
 
 // The same where the slope of `f` is known: where it falls from positive to negative across
-// the best neighbourhood, its root there, narrowed to `tolerance`, is the maximum. Where the
-// slope is not a number at a point on the way, Brent's method instead.
-template <class F, class S>
-Extremum LargestValueBySlope(F&& f, S&& slope, double a, double b, int coarse,
-                             double tolerance) {
+// the best neighbourhood, its root there, narrowed to `tolerance`, is the maximum. The root is
+// sought in t = along(x), rising with x, x = back(t), in which `slope` is f's (a variable in
+// which it stays finite converges in fewer steps). Where the slope is not a number at a point
+// on the way, Brent's method instead.
+template <class F, class S, class Along, class Back>
+Extremum LargestValueBySlope(F&& f, S&& slope, Along&& along, Back&& back, double a, double b,
+                             int coarse, double tolerance) {
     const search::Scan scan = search::CoarseScan(f, a, b, coarse);
     if (!(b > a)) return scan.best;
     bool unknown = false;
-    const auto known = [&](double x) {
-        const double value = slope(x);
+    const auto known = [&](double t) {
+        const double value = slope(t);
         unknown = unknown || std::isnan(value);
         return unknown ? 0.0 : value;  // a zero ends the root's search at once
     };
     Extremum refined;
     bool rooted = false;
-    if (known(scan.from) > 0 && known(scan.to) < 0) {
-        const double at = Root(known, scan.from, scan.to, tolerance);
+    const double from = along(scan.from);
+    const double to = along(scan.to);
+    if (known(from) > 0 && known(to) < 0) {
+        const double at = back(Root(known, from, to, tolerance));
         rooted = !unknown;
         if (rooted) refined = {at, f(at)};
     }
     if (!rooted) refined = search::Brent(f, scan.from, scan.to, tolerance);
     return refined.value > scan.best.value ? refined : scan.best;
+}
+
+template <class F, class S>
+Extremum LargestValueBySlope(F&& f, S&& slope, double a, double b, int coarse,
+                             double tolerance) {
+    const auto same = [](double x) { return x; };
+    return LargestValueBySlope(f, slope, same, same, a, b, coarse, tolerance);
 }
 
 }  // namespace generation

@@ -13,6 +13,11 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr int Coarse = 16;
 
+// The bracket, in modules of radius, at which the search for a jaw's contact stops. The
+// reach changes with the square of the distance from the contact; below this bracket by
+// less than its own rounding (the span moves by 2e-15 mm from the former 1e-10).
+constexpr double ContactTolerance = 1e-6;
+
 // The bracket, radians of the rack's normal, at which the search for the fillet's smallest
 // radius stops. Its value changes with the square of the distance from its place; below this
 // bracket, by less than the rounding noise of the three-point estimate (~1e-9 mm).
@@ -36,8 +41,8 @@ Contact OutermostPoint(const Wheel& wheel, const GeneratedSide& side, double axi
     const auto reach = [&](double radius) {
         return radius * std::sin(axis - side.FlankAngle(radius));
     };
-    const Extremum e =
-        LargestValue(reach, side.formRadius(), wheel.tip(), Coarse, 1e-10 * wheel.module);
+    const Extremum e = LargestValue(reach, side.formRadius(), wheel.tip(), Coarse,
+                                    ContactTolerance * wheel.module);
     return {e.at, e.value};
 }
 

@@ -1,13 +1,9 @@
 #include "print/PdfFile.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <stdexcept>
 
 #include "files/WholeFile.h"
@@ -25,34 +21,50 @@ const QMarginsF PrintableMargins{18, 18, 18, 18};
 
 }  // namespace
 
+PdfPages::PdfPages(const QPageSize& paper, const DocumentName& name)
+    : buffer_(std::make_unique<QBuffer>(&bytes_)), name_(name) {
+    if (!buffer_->open(QIODevice::WriteOnly)) return;
+    writer_ = std::make_unique<QPdfWriter>(buffer_.get());
+    writer_->setTitle(name.title());
+    writer_->setCreator(ProgramTitle);
+    writer_->setPageLayout(
+        QPageLayout(paper, QPageLayout::Portrait, PrintableMargins, QPageLayout::Point));
+    painter_ = std::make_unique<QPainter>();
+    painting_ = painter_->begin(writer_.get());
+}
+
+void PdfPages::add(const Page& page) {
+    if (!painting_) return;
+    if (!first_) writer_->newPage();
+    first_ = false;
+    paintPage(*painter_, page);
+}
+
+std::optional<QByteArray> PdfPages::finish() {
+    if (!painting_) return std::nullopt;
+    painting_ = false;
+    if (!painter_->end()) return std::nullopt;
+    writer_.reset();
+    return withDocumentInfo(bytes_, name_);
+}
+
 std::optional<QByteArray> pdfPages(const std::vector<Page>& pages, const QPageSize& paper,
                                    const DocumentName& name) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(name.title());
-        writer.setCreator(ProgramTitle);
-        writer.setPageLayout(
-            QPageLayout(paper, QPageLayout::Portrait, PrintableMargins, QPageLayout::Point));
-        QPainter painter;
-        if (!painter.begin(&writer)) return std::nullopt;
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0) writer.newPage();
-            paintPage(painter, pages[i]);
-        }
-        if (!painter.end()) return std::nullopt;
-    }
-    return withDocumentInfo(bytes, name);
+    PdfPages pdf(paper, name);
+    for (const Page& page : pages) pdf.add(page);
+    return pdf.finish();
+}
+
+QByteArray composedPdf(const std::optional<QByteArray>& document) {
+    if (!document)
+        throw std::runtime_error(
+            QCoreApplication::translate("PdfFile", "Не удается составить документ PDF")
+                .toStdString());
+    return *document;
 }
 
 QByteArray pdfDocument(const std::vector<Page>& pages, const DocumentName& name) {
-    // A buffer in memory takes every byte: the painter fails only for want of memory.
-    const std::optional<QByteArray> bytes = pdfPages(pages, QPageSize(QPageSize::A4), name);
-    if (!bytes) throw std::runtime_error(
-            QCoreApplication::translate("PdfFile", "Не удается составить документ PDF").toStdString());
-    return *bytes;
+    return composedPdf(pdfPages(pages, QPageSize(QPageSize::A4), name));
 }
 
 void writePdfFile(const QString& path, const std::vector<Page>& pages, const DocumentName& name) {

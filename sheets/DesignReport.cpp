@@ -24,11 +24,10 @@ QString optionText(const std::array<design::NamedOption, N>& options, int code) 
     return option == nullptr ? QString() : QString::fromUtf8(option->text);
 }
 
-}  // namespace
-
-void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& record,
+// The six sheets of the windows, in the order of the steps.
+void printDesignSheets(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& record,
                        const design::RoughnessAndCutting& roughness,
-                       const design::ToleranceList& tolerances, const GeneratedWheels& wheels) {
+                       const design::ToleranceList& tolerances) {
     printInputSheet(canvas, cursor, record);
 
     const TypeSheetChoices choices{record.HobType, QString::number(record.ReliefAngle),
@@ -48,19 +47,32 @@ void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design
     std::transform(values.begin(), values.end(), listed.begin(),
                    [](const ParameterValue& value) { return value.list; });
     printToleranceSheet(canvas, cursor, listed);
+}
+
+}  // namespace
+
+void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design::HobDesign& record,
+                       const design::RoughnessAndCutting& roughness,
+                       const design::ToleranceList& tolerances, const GeneratedWheels& wheels) {
+    printDesignSheets(canvas, cursor, record, roughness, tolerances);
     printWheelSheet(canvas, cursor, record, wheels);
 }
 
 QByteArray designReportPdf(print::PrintCursor& cursor, design::HobDesign& record,
                            const design::RoughnessAndCutting& roughness,
-                           const design::ToleranceList& tolerances, const GeneratedWheels& wheels) {
-    print::PageCollector pages;
-    printDesignReport(pages, cursor, record, roughness, tolerances, wheels);
-    return print::pdfDocument(pages.pages(), designDocument(ReportName, record));
+                           const design::ToleranceList& tolerances, const WheelsSource& wheels) {
+    // Named before its sheets are printed: the name is the design's module, teeth and class,
+    // none of which a sheet sets.
+    print::PdfPages pdf(QPageSize(QPageSize::A4), designDocument(ReportName, record));
+    print::PdfPagesCanvas pages(pdf);
+    printDesignSheets(pages, cursor, record, roughness, tolerances);
+    printWheelSheet(pages, cursor, record, wheels());
+    return print::composedPdf(pdf.finish());
 }
 
 void writeDesignReport(const QString& path, print::PrintCursor& cursor, design::HobDesign& record,
                        const design::RoughnessAndCutting& roughness,
                        const design::ToleranceList& tolerances, const GeneratedWheels& wheels) {
-    print::writePdfBytes(path, designReportPdf(cursor, record, roughness, tolerances, wheels));
+    print::writePdfBytes(path, designReportPdf(cursor, record, roughness, tolerances,
+                                               [&]() -> const GeneratedWheels& { return wheels; }));
 }

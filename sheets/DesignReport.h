@@ -19,10 +19,12 @@ void printDesignReport(print::Canvas& canvas, print::PrintCursor& cursor, design
                        const design::RoughnessAndCutting& roughness,
                        const design::ToleranceList& tolerances, const GeneratedWheels& wheels);
 
-// The seven sheets as the bytes of one PDF document, titled by the report and the design.
+// The seven sheets as the bytes of one PDF document, titled by the report and the design;
+// each page is painted as its sheet ends, and the wheels are asked for at their sheet, the
+// last. A failure to compose the document throws std::runtime_error.
 QByteArray designReportPdf(print::PrintCursor& cursor, design::HobDesign& record,
                            const design::RoughnessAndCutting& roughness,
-                           const design::ToleranceList& tolerances, const GeneratedWheels& wheels);
+                           const design::ToleranceList& tolerances, const WheelsSource& wheels);
 
 // The seven sheets as the pages of one PDF file at `path`, titled as designReportPdf titles
 // them, written whole or not at all;
