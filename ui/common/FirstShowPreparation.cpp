@@ -24,7 +24,13 @@ void prepareWindow(QWidget& window) {
     if (QLayout* layout = window.layout()) layout->activate();
     window.winId();
     centreOnDesktop(window);
-    if (QWindow* native = window.windowHandle()) native->frameMargins();
+    if (QWindow* native = window.windowHandle()) {
+        native->frameMargins();
+        // The pointer's shape over a text field is read from the cursor theme's files the
+        // first time a window shows it; set and taken back, as the showing sets its own.
+        native->setCursor(Qt::IBeamCursor);
+        native->unsetCursor();
+    }
     QAccessible::queryAccessibleInterface(&window);
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->isVisibleTo(&window)) QAccessible::queryAccessibleInterface(control);
