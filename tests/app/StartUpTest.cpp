@@ -123,6 +123,21 @@ TEST_F(StartUp, PreparesTheOtherWindowsForTheirFirstShowingWhileIdle) {
     EXPECT_EQ(program.windows.active(), &menu);
 }
 
+// Each window is put where its showing centres it, so that the showing moves nothing.
+TEST_F(StartUp, PreparationPutsEachWindowWhereItsShowingPutsIt) {
+    const std::unique_ptr<ProgramWindows> windows = startBehindMainMenu(program, menu);
+    awaitPreparation(*windows->preparation);
+    for (ProgramWindow* window : std::initializer_list<ProgramWindow*>{
+             &windows->form2, &windows->form3, &windows->form8}) {
+        SCOPED_TRACE(window->metaObject()->className());
+        const QPoint prepared = window->pos();
+        EXPECT_NE(prepared, QPoint(0, 0));
+        window->showWindow();
+        EXPECT_EQ(window->pos(), prepared);
+        window->closeWindow();
+    }
+}
+
 // A window shown before its turn is left alone (its showing prepares it), a window gone
 // meanwhile is skipped.
 TEST_F(StartUp, PreparationLeavesShownAndDestroyedWindowsAlone) {
