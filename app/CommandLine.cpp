@@ -14,6 +14,7 @@
 #include "app/DesignSeries.h"
 #include "app/OptionParser.h"
 #include "app/OutputPlan.h"
+#include "app/StartPath.h"
 #include "app/ToolkitParts.h"
 #include "app/WheelJson.h"
 #include "files/StandardOutput.h"
@@ -255,11 +256,11 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     }
 }
 
-bool isCommandLine(int argc, char** argv) {
+HOB_START_PATH bool isCommandLine(int argc, char** argv) {
     return argc > 1 && designFileArgument(argc, argv) == nullptr;
 }
 
-const char* designFileArgument(int argc, char** argv) {
+HOB_START_PATH const char* designFileArgument(int argc, char** argv) {
     return argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0' ? argv[1] : nullptr;
 }
 

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
+#include "app/StartPath.h"
 #include "wording/Say.h"
 
-LanguageOption takeLanguageOption(int& argc, char** argv) {
+HOB_START_PATH LanguageOption takeLanguageOption(int& argc, char** argv) {
     LanguageOption option;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {

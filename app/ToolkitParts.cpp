@@ -1,5 +1,6 @@
 #include "app/ToolkitParts.h"
 
+#include "app/StartPath.h"
 #include "wording/Language.h"
 #include "wording/Say.h"
 
@@ -17,7 +18,7 @@
 namespace {
 
 // The folder of the running program, from the system's link to it.
-std::string programFolder() {
+HOB_START_PATH std::string programFolder() {
     std::string path(4096, '\0');
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return {};
@@ -29,7 +30,7 @@ std::string programFolder() {
 // folder of parts once installed. Named by its whole path rather than left to the loader's
 // search path, which is the calling object's: a sanitizer's runtime intercepting dlopen would
 // otherwise be the caller, and the program's own folders never searched.
-void* loadPart(const char* library) {
+HOB_START_PATH void* loadPart(const char* library) {
     const std::string folder = programFolder();
     void* handle = nullptr;
     for (const char* place : {"", "../" HOB_TOOLKIT_DIR "/"}) {
@@ -59,7 +60,8 @@ std::atomic<bool> reportsMade{false};
 
 }  // namespace
 
-int runWindows(int argc, char** argv, const char* designFile, const char* languageCode) {
+HOB_START_PATH int runWindows(int argc, char** argv, const char* designFile,
+                              const char* languageCode) {
     WindowsEntryType* windows = nullptr;
     try {
         windows = &entryOf<WindowsEntryType>(WindowsLibrary, WindowsEntry);

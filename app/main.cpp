@@ -2,9 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/LanguageOption.h"
+#include "app/StartPath.h"
 #include "app/ToolkitParts.h"
 
-int main(int argc, char** argv) {
+HOB_START_PATH int main(int argc, char** argv) {
     const LanguageOption language = takeLanguageOption(argc, argv);
     if (!language.refusal.empty()) {
         std::cerr << language.refusal << '\n';
