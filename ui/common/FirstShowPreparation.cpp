@@ -15,17 +15,15 @@ namespace {
 // the layout, the native window, the window's buffer on the display (a shared memory
 // segment on X11, the slowest part) and every shown control painted into it once, which
 // loads their fonts and glyphs. The showing paints the buffer again, so nothing of this
-// painting is ever seen. The window is also put where its showing centres it: a window
-// moved at its showing waits there for the window system's answer about its frame. And
-// each control's accessibility interface, which Qt makes (and keeps) when the control is
-// first shown, is made now.
+// painting is ever seen. The window is also put where its showing centres it, so that the
+// showing moves nothing, and each control's accessibility interface, which Qt makes (and
+// keeps) when the control is first shown, is made now.
 void prepareWindow(QWidget& window) {
     window.ensurePolished();
     if (QLayout* layout = window.layout()) layout->activate();
     window.winId();
     centreOnDesktop(window);
     if (QWindow* native = window.windowHandle()) {
-        native->frameMargins();
         // The pointer's shape over a text field is read from the cursor theme's files the
         // first time a window shows it; set and taken back, as the showing sets its own.
         native->setCursor(Qt::IBeamCursor);
