@@ -32,6 +32,17 @@ constexpr auto WheelEntries = std::to_array<WheelEntry>({
      wording::words("WheelSaveActions", "Сохранить впадины колеса в CSV")},
 });
 
+// One entry a profile format, in the formats' order: a format added without its entry here
+// stops the build instead of leaving the wheel's menu without it.
+constexpr bool OneEntryAFormat() {
+    if (WheelEntries.size() != profile::ProfileFormats.size()) return false;
+    for (std::size_t i = 0; i < WheelEntries.size(); ++i) {
+        if (WheelEntries[i].format != profile::ProfileFormats[i].format) return false;
+    }
+    return true;
+}
+static_assert(OneEntryAFormat(), "the wheel's menu has one save entry for each profile format");
+
 void saveWheel(QWidget& window, const ShownWheel& shown, const WheelEntry& entry) {
     const profile::ProfileFormatNames& names = profile::NamesOf(entry.format);
     const SavedFileKind kind{entry.caption, wording::Words{"ProfileFormats", names.filter.data()},
