@@ -176,9 +176,14 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         } catch (const std::runtime_error&) {
         }
     }
+    // On a thread of its own only beside the report, which has other work meanwhile; the
+    // other outputs wait for it at once, so it runs where it is first asked for.
     std::shared_future<GeneratedWheels> wheels;
-    if (given.has(Role::Json) || given.has(Role::Report) || given.has(Role::WheelProfile))
-        wheels = std::async(std::launch::async, [&d] { return generateWheels(d.record); }).share();
+    if (given.has(Role::Json) || given.has(Role::Report) || given.has(Role::WheelProfile)) {
+        const std::launch where =
+            given.has(Role::Report) ? std::launch::async : std::launch::deferred;
+        wheels = std::async(where, [&d] { return generateWheels(d.record); }).share();
+    }
     if ((given.has(Role::Json) || given.has(Role::WheelProfile)) && !wheels.get().made())
         refuse(wording::wheelProblemWords(wheels.get().unmade()));
     // Built before the report: the record as the calculation left it.
