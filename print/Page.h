@@ -15,6 +15,8 @@ struct PageFont {
     QString face;
     int points = 0;
     bool bold = false;
+
+    bool operator==(const PageFont&) const = default;
 };
 
 struct PageText {

@@ -39,8 +39,7 @@ class PageFonts {
 
     const Resolved& of(const PageFont& font) {
         for (const auto& [asked, resolved] : known_) {
-            if (asked.face == font.face && asked.points == font.points && asked.bold == font.bold)
-                return resolved;
+            if (asked == font) return resolved;
         }
         QFont made = pageFont(font, device_);
         QFontMetricsF metrics(made, &device_);
